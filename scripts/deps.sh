@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, generating the content and testing need.
+# Quick when everything is there: one dpkg query, no apt call.
+set -euo pipefail
+packages=(
+    cmake g++ ninja-build
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+    gstreamer1.0-plugins-good
+    espeak-ng sox librsvg2-bin
+    fonts-comic-neue fonts-liberation fonts-dejavu-core fonts-sil-andika
+    xvfb xauth pulseaudio pulseaudio-utils
+)
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+# Node.js may come from elsewhere with npm inside it; only a machine without npm gets Debian's.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,103 @@
+#include "platform/AssetFinder.h"
+#include "platform/LanguageStore.h"
+#include "platform/PictureLoader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wortblick;
+
+namespace {
+void touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+} // namespace
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString root;
+
+private slots:
+    void initTestCase() {
+        root = dir.path() + "/Sounds";
+        touch(root + "/Bathroom/Bath105.wav");
+        touch(root + "/Road/Road003.wav");
+        touch(root + "/Blank.wav");
+        touch(dir.path() + "/secret.wav");
+    }
+
+    void findsNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected"); // relative to the folder, empty for not found
+        QTest::newRow("exact, backslash") << "Bathroom\\Bath105.wav" << "Bathroom/Bath105.wav";
+        QTest::newRow("forward slash") << "Road/Road003.wav" << "Road/Road003.wav";
+        QTest::newRow("other case") << "bathroom\\BATH105.WAV" << "Bathroom/Bath105.wav";
+        QTest::newRow("lower-case blank") << "blank.wav" << "Blank.wav";
+        QTest::newRow("doubled separator") << "Road\\\\Road003.wav" << "Road/Road003.wav";
+        QTest::newRow("missing file") << "Bathroom\\Bath999.wav" << "";
+        QTest::newRow("a folder is no file") << "Bathroom" << "";
+        QTest::newRow("parent segment") << "..\\secret.wav" << "";
+        QTest::newRow("parent inside") << "Road\\..\\..\\secret.wav" << "";
+        QTest::newRow("absolute") << QString(dir.path() + "/secret.wav") << "";
+        QTest::newRow("leading backslash") << "\\Blank.wav" << "";
+        QTest::newRow("drive letter") << "C:Blank.wav" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void findsNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const QString found = AssetFinder(root).find(name);
+        QCOMPARE(found, expected.isEmpty() ? QString() : root + "/" + expected);
+    }
+
+    void picturesFallBackToOtherExtensions() {
+        const QString pictures = dir.path() + "/Pictures";
+        QDir().mkpath(pictures + "/Bathroom");
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(pictures + "/Bathroom/Background.png"));
+        touch(pictures + "/Broken/Background.bmp"); // unreadable
+
+        PictureLoader loader{AssetFinder(pictures)};
+        QCOMPARE(loader.load("Bathroom\\Background.bmp").size(), QSize(4, 3));
+        QCOMPARE(loader.load("bathroom/background").size(), QSize(4, 3));
+        QVERIFY(loader.load("Kitchen\\Background.jpg").isNull());
+        QVERIFY(loader.load("Broken\\Background.bmp").isNull());
+    }
+
+    void languageStoreKeepsOnlyValidValues() {
+        const QString file = dir.path() + "/settings.ini";
+        SettingsLanguageStore store(file);
+        QCOMPARE(store.read(), -1);
+        QVERIFY(store.write(4));
+        QCOMPARE(SettingsLanguageStore(file).read(), 4);
+        QVERIFY(store.write(7));
+        QCOMPARE(SettingsLanguageStore(file).read(), -1); // out of range counts as none
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[General]\nLanguageIndex=abc\n");
+        }
+        QCOMPARE(SettingsLanguageStore(file).read(), -1);
+    }
+
+    void languageStoreReportsFailedWrite() {
+        if (QDir::home().absolutePath() == "/" )
+            QSKIP("no home folder");
+        // A settings file inside a path that is a regular file cannot be written.
+        touch(dir.path() + "/notAFolder");
+        SettingsLanguageStore store(dir.path() + "/notAFolder/settings.ini");
+        QVERIFY(!store.write(1));
+        QCOMPARE(store.read(), -1);
+    }
+};
+
+QTEST_MAIN(AssetsTest)
+#include "AssetsTest.moc"
