@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TopicHost.h"
+
+#include <QString>
+#include <memory>
+
+namespace wortblick {
+
+class AppState;
+class IndexPage;
+class Titles;
+
+// The start of a run: the shared state, the tooltips, the remembered language, a clear
+// progress record, and the title screen. The index page is made (hidden) when the title
+// screen first needs it.
+class Main {
+public:
+    Main(AppState& app, QString appDir, TopicScreenFactory makeTopicScreen);
+    ~Main();
+
+    void start();
+
+    Titles& titles() { return *titles_; }
+    IndexPage& indexPage();
+    bool hasIndexPage() const { return indexPage_ != nullptr; }
+
+private:
+    AppState& app_;
+    QString appDir_;
+    TopicScreenFactory makeTopicScreen_;
+    std::unique_ptr<IndexPage> indexPage_;
+    std::unique_ptr<Titles> titles_;
+};
+
+} // namespace wortblick

@@ -1,0 +1,77 @@
+#include "Widgets.h"
+
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace wortblick {
+
+FaceButton::FaceButton(const QString& caption, QWidget* parent, const QColor& face,
+                       double pointSize)
+    : QPushButton(caption, parent) {
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(pointSize);
+    setFont(f);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black;"
+                                 " border: 2px outset %2; border-radius: 3px; }"
+                                 "QPushButton:pressed { border-style: inset; }"
+                                 "QPushButton:disabled { color: #808080; }"
+                                 "QPushButton:focus { outline: 1px dotted black; }")
+                      .arg(face.name(), face.lighter(125).name()));
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    pressedInside_ = true;
+    if (onPress)
+        onPress(event->button(), twips(event->position().toPoint()));
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (onMove)
+        onMove(twips(event->position().toPoint()));
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressedInside_ && rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    if (click && onClick)
+        onClick();
+}
+
+PictureBox::PictureBox(QWidget* parent, const QColor& background)
+    : QWidget(parent), background_(background) {
+    setMouseTracking(true);
+}
+
+void PictureBox::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    if (picture_.isNull())
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The picture keeps its proportions and fills the box from the top left, as its scene was
+    // drawn for a box of this size.
+    QSizeF size = picture_.size() / picture_.devicePixelRatio();
+    size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRectF(QPointF(0, 0), size), picture_, QRectF(picture_.rect()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (onMove)
+        onMove(twips(event->position().toPoint()));
+}
+
+void placeTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(pxRect(left, top, width, height));
+}
+
+} // namespace wortblick

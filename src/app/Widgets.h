@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <functional>
+
+namespace wortblick {
+
+// A push button drawn in its own face colour, as all buttons of the program are.
+class FaceButton : public QPushButton {
+    Q_OBJECT
+public:
+    FaceButton(const QString& caption, QWidget* parent, const QColor& face = QColor(0xC0, 0xC0, 0xC0),
+               double pointSize = 12);
+};
+
+// A label that reports the mouse: presses (with the button), moves and clicks, positions in
+// twips inside the label. Used for the index page's topic titles and the scene's click regions.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent);
+
+    std::function<void(Qt::MouseButton, QPoint twipsPos)> onPress;
+    std::function<void(QPoint twipsPos)> onMove;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressedInside_ = false;
+};
+
+// A box that shows a picture scaled into its own size (pictures are made at twice the logical
+// size, so they stay sharp on dense screens), over a background colour.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QColor& background);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+    std::function<void(QPoint twipsPos)> onMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QColor background_;
+};
+
+// Places a child widget by a rectangle in twips.
+void placeTwips(QWidget* widget, int left, int top, int width, int height);
+
+} // namespace wortblick

@@ -1,0 +1,116 @@
+#include "TopicTables.h"
+
+#include "ModeBar.h"
+#include "content/Topic.h"
+
+#include <QtGlobal>
+
+namespace wortblick {
+
+namespace {
+
+// clang-format off
+const TopicFrameInfo frameInfo[TopicCount] = {
+    // vertical, highlight in writing, quiz row, test row, last exercise region
+    /* Bathroom    */ {false, false, 8700, 8700, 42},
+    /* LivingRoom  */ {false, false, 8610, 8610, 31},
+    /* Kitchen     */ {false, false, 8610, 8610, 36},
+    /* Bedroom     */ {false, false, 8700, 8700, 31},
+    /* DiningRoom  */ {false, false, 8610, 8610, 32},
+    /* Family      */ {false, false, 8610, 8610, 41},
+    /* Pets        */ {false, false, 8610, 8610, 21},
+    /* House       */ {false, false, 8760, 8760, 34},
+    /* Jobs1       */ {false, false, 8610, 8610, 19},
+    /* Jobs2       */ {false, false, 8610, 8610, 18},
+    /* Jobs3       */ {false, false, 8610, 8610, 18},
+    /* School      */ {false, false, 8700, 8700, 31},
+    /* Subjects    */ {false, false, 8610, 8610, 19},
+    /* Numbers     */ {false, false, 8610, 8610, 53},
+    /* Shape       */ {false, false, 8610, 8610, 24},
+    /* Time        */ {false, false, 8160, 8160, 20},
+    /* Seasons     */ {false, false, 8160, 8160, 32},
+    /* Body        */ {false, false, 8610, 8610, 31},
+    /* Europe      */ {true,  true,  1400, 1400, 33},
+    /* World       */ {false, true,  8540, 8540, 34},
+    /* Musical     */ {false, false, 8610, 8610, 24},
+    /* Leisure     */ {false, false, 8670, 8670, 25},
+    /* Sport       */ {false, false, 8640, 8640, 29},
+    /* Shops       */ {false, false, 8790, 8880, 22},
+    /* Town        */ {false, true,  8640, 8640, 27},
+    /* Clothes     */ {false, false, 8610, 8610, 40},
+    /* Transport   */ {false, false, 8610, 8610, 22},
+    /* Zoo         */ {false, false, 8610, 8610, 26},
+    /* FruitAndVeg */ {false, false, 8610, 8610, 30},
+    /* FoodAndDrink*/ {false, false, 8760, 8760, 35},
+    /* Road        */ {false, false, 8700, 8700, 36},
+    /* Farm        */ {false, false, 8760, 8760, 30},
+    /* DepStore    */ {false, false, 8760, 8760, 24},
+    /* Station     */ {false, false, 8610, 8610, 23},
+    /* Going       */ {false, false, 8610, 8760, 17},
+    /* Alphabet    */ {false, false, 8610, 8610, 25},
+};
+
+// Mode button tooltips by language (rows) and button (columns: Menü, Wörter, Sätze, Quiz,
+// Schreiben, Test).
+const char* const modeTips[5][ModeButtonCount] = {
+    {" Menu ", " Words ", " Sentences ", "", " Writing ", ""},
+    {" Menu ", " Mots ", " Phrases", "", " Ecrire ", ""},
+    {"", "", "", "", "", ""},
+    {" Menú ", " Palabras ", " Frases ", " Trivia ", " Escritura ", ""},
+    {"", " Wyrazy ", " Zdania ", "", " Pisanie ", ""},
+};
+
+// World differs in a few cells: its quiz and test buttons keep their names in every language.
+struct WorldTip { int language; int button; const char* text; };
+const WorldTip worldTips[] = {
+    {2, 0, ""}, {2, 3, " Quiz "}, {2, 5, " Test "},
+    {3, 0, " Menú "}, {3, 3, " Trivia "}, {3, 5, " Test "},
+    {4, 0, " Menu "}, {4, 3, " Quiz "}, {4, 5, " Test "},
+};
+
+struct FurtherTip { int topicIndex; const char* control; const char* texts[5]; };
+const FurtherTip furtherTips[] = {
+    {Family, "Label1", {" Choose a person ", " Choisis une personne ", "", " Eige una persona ", ""}},
+    {Seasons, "Label1", {" months ", " Mois ", "", " meses ", ""}},
+    {Seasons, "Label2", {" days ", " Jours ", "", " días ", " Dni "}},
+    {Seasons, "Label3", {" dates ", " Dates ", "", " fechas ", " Daty "}},
+    {Seasons, "Label4", {" seasons ", " Saisons ", "", " estaciones ", " Pory roku "}},
+    {FoodAndDrink, "ClickFrame(36)", {" Breakfast ", " Petit déjeuner ", "", " desayuno ", ""}},
+    {FoodAndDrink, "ClickFrame(37)", {" Snacks ", " Casse-croûte ", "", " bocados ", ""}},
+    {FoodAndDrink, "ClickFrame(38)", {" Lunch / Dinner ", " Déjeuner / Dîner ", "", " cena ", " Obiad "}},
+    {FoodAndDrink, "ClickFrame(39)", {" Alcoholic drinks ", " Boissons alcoolisées ", "", " bebidas alcohólicas ", " Napojów alkoholowych "}},
+    {FoodAndDrink, "ClickFrame(40)", {" Non-alcoholic drinks ", " Boissons non alcoolisées ", "", " bebidas no alcohólicas ", " Napoje bezalkoholowe "}},
+    {FoodAndDrink, "ClickFrame(41)", {" Menu ", " la carte ", "", " la carta ", " Menu "}},
+};
+// clang-format on
+
+} // namespace
+
+const TopicFrameInfo& topicFrameInfo(int topicIndex) {
+    Q_ASSERT(topicIndex >= 0 && topicIndex < TopicCount);
+    return frameInfo[topicIndex];
+}
+
+QString modeButtonTooltip(int topicIndex, int button, int languageIndex) {
+    if (languageIndex < 0 || languageIndex > 4)
+        return {};
+    if (topicIndex == World) {
+        for (const WorldTip& tip : worldTips) {
+            if (tip.language == languageIndex && tip.button == button)
+                return QString::fromUtf8(tip.text);
+        }
+    }
+    return QString::fromUtf8(modeTips[languageIndex][button]);
+}
+
+QString furtherControlTooltip(int topicIndex, const QString& control, int languageIndex) {
+    if (languageIndex < 0 || languageIndex > 4)
+        return {};
+    for (const FurtherTip& tip : furtherTips) {
+        if (tip.topicIndex == topicIndex && control == QLatin1String(tip.control))
+            return QString::fromUtf8(tip.texts[languageIndex]);
+    }
+    return {};
+}
+
+} // namespace wortblick
