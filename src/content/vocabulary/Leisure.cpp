@@ -124,7 +124,7 @@ constexpr SentenceRow sportSentences[] = {
     {3, "Man klettert in den Bergen."},
     {4, "Man spielt Hockey mit Hockeyschlägern."},
     {5, "Man spielt Fußball mit einem Ball."},
-    {6, "Man spielt Tennis mit Tennischlägern und einem Ball."},
+    {6, "Man spielt Tennis mit Tennisschlägern und einem Ball."},
     {7, "Man spielt Badminton mit Schlägern und einem Federball."},
 };
 

@@ -61,9 +61,9 @@ constexpr WordRow subjectsWords[] = {
 constexpr SentenceRow subjectsSentences[] = {
     {0, "In Biologie lernen wir über Pflanzen und Tiere."},
     {1, "In Kunst zeichnen und malen wir."},
-    {2, "In Geschichten lernen wir über vergangene Zeiten."},
+    {2, "In Geschichte lernen wir über vergangene Zeiten."},
     {3, "In Deutsch lesen und schreiben wir."},
-    {4, "In Erkunden lernen wir über die Welt."},
+    {4, "In Erdkunde lernen wir über die Welt."},
     {5, "In Theater lernen wir Theater zu spielen."},
     {6, "In Mathe rechnen wir."},
     {7, "Physik, Biologie und Chemie sind Naturwissenschaften."},
