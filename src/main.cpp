@@ -1,9 +1,6 @@
-#include "app/AppState.h"
 #include "app/Main.h"
-#include "platform/LanguageStore.h"
-#include "platform/PictureLoader.h"
-#include "platform/QtSoundPlayer.h"
-#include "platform/RealClock.h"
+#include "app/AppState.h"
+#include "platform/RealPlatform.h"
 #include "topic/TopicScreenFactory.h"
 
 #include <QApplication>
@@ -18,13 +15,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString appDir = QCoreApplication::applicationDirPath() + '/';
-    RealClock clock;
-    QtSoundPlayer sound{AssetFinder(appDir + "Sounds")};
-    PictureLoader pictures{AssetFinder(appDir + "Pictures")};
-    SettingsLanguageStore languageStore;
-    Platform platform{clock, sound, pictures, languageStore};
-
-    AppState app(platform);
+    RealPlatform machine(appDir);
+    AppState app(machine.platform);
     app.endProgram = [] { QCoreApplication::quit(); };
     Main start(app, appDir, [&app](int topicIndex, TopicHost& host) {
         return makeTopicScreen(app, topicIndex, host);

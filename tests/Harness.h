@@ -29,9 +29,8 @@ struct Harness {
     Platform platform{clock, sound, pictures, languageStore};
     AppState app{platform};
     int endings = 0;
-    Main main{app, dir.path(), [this](int topic, TopicHost& host) {
-                  return makeTopicScreen(app, topic, host);
-              }};
+    Main main{app, dir.path(),
+              [this](int topic, TopicHost& host) { return makeTopicScreen(app, topic, host); }};
 
     explicit Harness(int rememberedLanguage = -1) {
         languageStore.stored = rememberedLanguage;

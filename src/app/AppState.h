@@ -14,7 +14,7 @@ namespace wortblick {
 // The state shared by all screens for the whole run. One instance, made by Main and handed
 // by reference to every screen.
 class AppState {
-public:
+  public:
     explicit AppState(Platform& platform) : platform(platform) {}
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
@@ -57,7 +57,7 @@ public:
     // Ends the program (the application's event loop; tests record it instead).
     std::function<void()> endProgram;
 
-private:
+  private:
     std::vector<std::pair<QObject*, TooltipApplier>> tooltipAppliers_;
     int tooltipLanguage_ = 0;
 };

@@ -56,7 +56,8 @@ void drawHouse(QPainter& p, QPointF base, double s) {
 void drawHeart(QPainter& p, QPointF c, double s) {
     QPainterPath heart;
     heart.moveTo(c + QPointF(0, 8 * s));
-    heart.cubicTo(c + QPointF(-14 * s, -2 * s), c + QPointF(-7 * s, -13 * s), c + QPointF(0, -5 * s));
+    heart.cubicTo(c + QPointF(-14 * s, -2 * s), c + QPointF(-7 * s, -13 * s),
+                  c + QPointF(0, -5 * s));
     heart.cubicTo(c + QPointF(7 * s, -13 * s), c + QPointF(14 * s, -2 * s), c + QPointF(0, 8 * s));
     p.setPen(QPen(outline, 1.5));
     p.setBrush(QColor(0xF2, 0x5C, 0x7A));

@@ -8,10 +8,10 @@ namespace wortblick {
 // three groups of topics beside the columns of titles.
 class IndexArtwork : public PictureBox {
     Q_OBJECT
-public:
+  public:
     IndexArtwork(QWidget* parent, const QColor& background) : PictureBox(parent, background) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -45,19 +45,25 @@ const int columnLeft[4] = {0, 1200, 5520, 9720};
 } // namespace
 
 QRect pageSelectorRect(int topicIndex) {
-    const auto* place = std::find_if(std::begin(places), std::end(places),
-                                     [&](const SelectorPlace& p) { return p.topicIndex == topicIndex; });
+    const auto* place =
+        std::find_if(std::begin(places), std::end(places),
+                     [&](const SelectorPlace& p) { return p.topicIndex == topicIndex; });
     Q_ASSERT(place != std::end(places));
     const int height = topicIndex == Shape ? 375 : topicIndex == Seasons ? 750 : 390;
     return {columnLeft[place->column], place->top, 2955, height};
 }
 
 const PolishTitle* polishTitle(int topicIndex) {
-    const auto* found = std::find_if(std::begin(polishTitles), std::end(polishTitles),
-                                     [&](const PolishTitle& t) { return t.topicIndex == topicIndex; });
+    const auto* found =
+        std::find_if(std::begin(polishTitles), std::end(polishTitles),
+                     [&](const PolishTitle& t) { return t.topicIndex == topicIndex; });
     return found == std::end(polishTitles) ? nullptr : found;
 }
-const PolishTitle* polishTitlesBegin() { return std::begin(polishTitles); }
-const PolishTitle* polishTitlesEnd() { return std::end(polishTitles); }
+const PolishTitle* polishTitlesBegin() {
+    return std::begin(polishTitles);
+}
+const PolishTitle* polishTitlesEnd() {
+    return std::end(polishTitles);
+}
 
 } // namespace wortblick

@@ -21,8 +21,7 @@ const QColor visitedColour(0x00, 0x80, 0x00);
 const QString exitQuestion = QStringLiteral("Einen Fortschrittsbericht ausdrucken?");
 
 void setTextColour(QLabel* label, const QColor& colour) {
-    label->setStyleSheet(
-        QStringLiteral("background: #00FFFF; color: %1;").arg(colour.name()));
+    label->setStyleSheet(QStringLiteral("background: #00FFFF; color: %1;").arg(colour.name()));
 }
 } // namespace
 
@@ -59,10 +58,16 @@ IndexPage::IndexPage(AppState& app, TopicScreenFactory makeTopicScreen)
     app_.musicOn = true;
 }
 
-IndexPage::~IndexPage() { app_.unregisterTooltips(this); }
+IndexPage::~IndexPage() {
+    app_.unregisterTooltips(this);
+}
 
-QWidget* IndexPage::picture1() const { return picture1_; }
-TopicWindow* IndexPage::topicScreen() const { return topicScreen_.get(); }
+QWidget* IndexPage::picture1() const {
+    return picture1_;
+}
+TopicWindow* IndexPage::topicScreen() const {
+    return topicScreen_.get();
+}
 
 void IndexPage::buildControls() {
     picture1_ = new IndexArtwork(this, pageColour);
@@ -88,7 +93,8 @@ void IndexPage::buildControls() {
     connect(buttons_[3], &QPushButton::clicked, this, [this] { exitButton(); });
 
     const char* headings[3] = {"Haus und Familie", "Bildung und Freizeit", "Ausgehen"};
-    const char* headingTips[3] = {" Home and family ", " Education and leisure ", " Out and about "};
+    const char* headingTips[3] = {" Home and family ", " Education and leisure ",
+                                  " Out and about "};
     const int headingLefts[3] = {1200, 5520, 9720};
     QFont headingFont(QStringLiteral("Arial"));
     headingFont.setPointSize(12);
@@ -129,8 +135,8 @@ void IndexPage::buildControls() {
         auto* picture = new QLabel(QString::fromUtf8(t->text), picture1_);
         picture->setFont(polishFont);
         picture->setAlignment(Qt::AlignCenter);
-        picture->setStyleSheet(
-            QStringLiteral("background: #%1; color: white;").arg(t->background, 6, 16, QLatin1Char('0')));
+        picture->setStyleSheet(QStringLiteral("background: #%1; color: white;")
+                                   .arg(t->background, 6, 16, QLatin1Char('0')));
         picture->resize(px(t->width), px(t->height));
         picture->hide();
         polishLabel_[t->topicIndex] = picture;
@@ -204,7 +210,9 @@ void IndexPage::reportButton() {
     });
 }
 
-void IndexPage::exitButton() { endRun(ExitWay::Button); }
+void IndexPage::exitButton() {
+    endRun(ExitWay::Button);
+}
 
 void IndexPage::endRun(ExitWay way) {
     if (ending_)
@@ -221,12 +229,18 @@ void IndexPage::endRun(ExitWay way) {
     messages_->polish()->hide();
     question->setText(exitQuestion);
     switch (app_.languageIndex) {
-    case 0: question->setToolTip(QStringLiteral(" Do you want to print a report? ")); break;
+    case 0:
+        question->setToolTip(QStringLiteral(" Do you want to print a report? "));
+        break;
     case 1:
         question->setToolTip(QString::fromUtf8(" Veux-tu imprimer un bulletin de ton progrès? "));
         break;
-    case 3: question->setToolTip(QString::fromUtf8(" ¿Quiere imprimir un informe? ")); break;
-    case 2: question->setToolTip({}); break;
+    case 3:
+        question->setToolTip(QString::fromUtf8(" ¿Quiere imprimir un informe? "));
+        break;
+    case 2:
+        question->setToolTip({});
+        break;
     case 4:
         // From the button the Polish pupil reads the question in Polish; from the close box
         // the German question stays.
@@ -269,7 +283,9 @@ void IndexPage::changeEvent(QEvent* event) {
         placeFullSizeScreen(*this, *picture1_, app_);
 }
 
-void IndexPage::startTimerSetup() { timerSetup.start(); }
+void IndexPage::startTimerSetup() {
+    timerSetup.start();
+}
 
 void IndexPage::restartMusic() {
     musicTimer.setInterval(20);

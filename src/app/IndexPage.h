@@ -24,7 +24,7 @@ class PictureBox;
 // closes. The run ends here.
 class IndexPage : public QWidget, public TopicHost {
     Q_OBJECT
-public:
+  public:
     IndexPage(AppState& app, TopicScreenFactory makeTopicScreen);
     ~IndexPage() override;
 
@@ -54,12 +54,12 @@ public:
     Messages& messages() const { return *messages_; }
     TopicWindow* topicScreen() const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     enum class ExitWay { Button, CloseBox };
     void buildControls();
     void applyTooltips(int languageIndex);

@@ -15,7 +15,7 @@ class Titles;
 // progress record, and the title screen. The index page is made (hidden) when the title
 // screen first needs it.
 class Main {
-public:
+  public:
     Main(AppState& app, QString appDir, TopicScreenFactory makeTopicScreen);
     ~Main();
 
@@ -25,7 +25,7 @@ public:
     IndexPage& indexPage();
     bool hasIndexPage() const { return indexPage_ != nullptr; }
 
-private:
+  private:
     AppState& app_;
     QString appDir_;
     TopicScreenFactory makeTopicScreen_;

@@ -15,7 +15,7 @@ class FaceButton;
 // sets messageYes first.
 class Messages : public QWidget {
     Q_OBJECT
-public:
+  public:
     Messages(AppState& app, QWidget* over);
 
     QLabel* label1() const { return label1_; }
@@ -25,7 +25,7 @@ public:
 
     void ask(std::function<void()> done);
 
-private:
+  private:
     void answer(bool yes);
 
     AppState& app_;

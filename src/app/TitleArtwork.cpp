@@ -110,8 +110,8 @@ void drawBook(QPainter& p, const QRectF& r) {
     left.cubicTo(spineTop + QPointF(-r.width() * 0.2, -10), QPointF(r.left() + 20, r.top() - 4),
                  QPointF(r.left(), r.top() + 4));
     left.lineTo(r.left(), r.bottom() - 2);
-    left.cubicTo(QPointF(r.left() + 20, r.bottom() - 10), spineBottom + QPointF(-r.width() * 0.2, -12),
-                 spineBottom);
+    left.cubicTo(QPointF(r.left() + 20, r.bottom() - 10),
+                 spineBottom + QPointF(-r.width() * 0.2, -12), spineBottom);
     left.closeSubpath();
     right = left;
     QTransform mirror;

@@ -8,10 +8,10 @@ namespace wortblick {
 // book whose pages hold a few of the things the pupil will learn to name.
 class TitleArtwork : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TitleArtwork(QWidget* parent) : QWidget(parent) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

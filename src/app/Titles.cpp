@@ -15,7 +15,8 @@ namespace wortblick {
 namespace {
 // The product name, split over the three title lines: the two words that make it.
 const char* const titleLines[3] = {"WORT", "+", "BLICK"};
-const char* const footerLine = "Deutsch lernen mit Bildern und Stimmen  \u00b7  \u00a9 2026 Wortblick";
+const char* const footerLine =
+    "Deutsch lernen mit Bildern und Stimmen  \u00b7  \u00a9 2026 Wortblick";
 
 QLabel* makeLine(QWidget* parent, const QString& text, const QColor& colour, double points,
                  bool bold) {

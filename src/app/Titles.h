@@ -18,7 +18,7 @@ class IndexPage;
 // then the footer and the start button. It never moves on by itself.
 class Titles : public QWidget {
     Q_OBJECT
-public:
+  public:
     // indexPage gives the index page, making it (hidden) the first time.
     Titles(AppState& app, std::function<IndexPage&()> indexPage);
 
@@ -29,7 +29,7 @@ public:
     FaceButton* command1() const { return command1_; }
     int counter() const { return counter_; }
 
-private:
+  private:
     void setupTick();
     void revealTick();
     void start();

@@ -10,7 +10,7 @@ class TopicHost;
 
 // What the index page needs of an open topic screen.
 class TopicWindow {
-public:
+  public:
     virtual ~TopicWindow() = default;
     virtual QWidget& window() = 0;
     // Right after loading: the window state that windowMaximised recorded before the load.
@@ -21,7 +21,7 @@ public:
 
 // What a topic screen needs of the index page.
 class TopicHost {
-public:
+  public:
     virtual ~TopicHost() = default;
     // Re-place the index page from windowMaximised 20 ms from now.
     virtual void startTimerSetup() = 0;

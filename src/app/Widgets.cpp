@@ -22,7 +22,9 @@ FaceButton::FaceButton(const QString& caption, QWidget* parent, const QColor& fa
                       .arg(face.name(), face.lighter(125).name()));
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressedInside_ = true;

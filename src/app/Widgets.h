@@ -10,28 +10,28 @@ namespace wortblick {
 // A push button drawn in its own face colour, as all buttons of the program are.
 class FaceButton : public QPushButton {
     Q_OBJECT
-public:
-    FaceButton(const QString& caption, QWidget* parent, const QColor& face = QColor(0xC0, 0xC0, 0xC0),
-               double pointSize = 12);
+  public:
+    FaceButton(const QString& caption, QWidget* parent,
+               const QColor& face = QColor(0xC0, 0xC0, 0xC0), double pointSize = 12);
 };
 
 // A label that reports the mouse: presses (with the button), moves and clicks, positions in
 // twips inside the label. Used for the index page's topic titles and the scene's click regions.
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget* parent);
 
     std::function<void(Qt::MouseButton, QPoint twipsPos)> onPress;
     std::function<void(QPoint twipsPos)> onMove;
     std::function<void()> onClick;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool pressedInside_ = false;
 };
 
@@ -39,18 +39,18 @@ private:
 // size, so they stay sharp on dense screens), over a background colour.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     PictureBox(QWidget* parent, const QColor& background);
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
     std::function<void(QPoint twipsPos)> onMove;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
     QColor background_;
 };

@@ -9,7 +9,7 @@ namespace wortblick {
 // segment by segment. A name can never reach outside its folder: absolute names and ".."
 // segments are refused.
 class AssetFinder {
-public:
+  public:
     explicit AssetFinder(QString baseDir = {}) : baseDir_(std::move(baseDir)) {}
 
     const QString& baseDir() const { return baseDir_; }
@@ -17,7 +17,7 @@ public:
     // The full path of the existing file, or an empty string.
     QString find(const QString& name) const;
 
-private:
+  private:
     QString baseDir_;
 };
 

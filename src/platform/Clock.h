@@ -8,7 +8,7 @@ namespace wortblick {
 
 // What a Timer needs from the clock it runs on: a countdown that calls back when it expires.
 class TimerBackend {
-public:
+  public:
     virtual ~TimerBackend() = default;
     // Starts a new countdown of intervalMs, replacing any running one.
     virtual void arm(int intervalMs) = 0;
@@ -17,7 +17,7 @@ public:
 
 // The source of time for every Timer. The program runs on RealClock; tests on VirtualClock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual qint64 nowMs() const = 0;
     virtual std::unique_ptr<TimerBackend> makeBackend(std::function<void()> expired) = 0;

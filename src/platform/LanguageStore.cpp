@@ -10,7 +10,8 @@ const QString key = QStringLiteral("LanguageIndex");
 
 std::unique_ptr<QSettings> open(const QString& fileName) {
     if (fileName.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("Wortblick"), QStringLiteral("Wortblick"));
+        return std::make_unique<QSettings>(QStringLiteral("Wortblick"),
+                                           QStringLiteral("Wortblick"));
     return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
 }
 } // namespace

@@ -6,7 +6,7 @@ namespace wortblick {
 
 // Keeps the chosen instruction language (0 to 4) between runs.
 class LanguageStore {
-public:
+  public:
     virtual ~LanguageStore() = default;
     // The remembered language, or -1 when none is stored or the stored value is not 0 to 4.
     virtual int read() = 0;
@@ -16,19 +16,19 @@ public:
 
 // On QSettings, in the user's configuration folder.
 class SettingsLanguageStore : public LanguageStore {
-public:
+  public:
     // fileName empty: the standard place for the organisation "Wortblick".
     explicit SettingsLanguageStore(QString fileName = {}) : fileName_(std::move(fileName)) {}
     int read() override;
     bool write(int languageIndex) override;
 
-private:
+  private:
     QString fileName_;
 };
 
 // For tests: a value in memory, and a switch that makes writing fail.
 class MemoryLanguageStore : public LanguageStore {
-public:
+  public:
     int read() override { return stored >= 0 && stored <= 4 ? stored : -1; }
     bool write(int languageIndex) override {
         if (failWrites)

@@ -10,7 +10,7 @@ namespace wortblick {
 // the same stem with .png, .jpg, .bmp or .gif is tried, so generated content may be PNG while
 // the names in the tables stay as they are. A missing or unreadable picture gives a null pixmap.
 class PictureLoader {
-public:
+  public:
     explicit PictureLoader(AssetFinder pictures) : pictures_(std::move(pictures)) {}
     virtual ~PictureLoader() = default;
 
@@ -18,7 +18,7 @@ public:
     QString resolve(const QString& name) const;
     virtual QPixmap load(const QString& name) const;
 
-private:
+  private:
     AssetFinder pictures_;
 };
 

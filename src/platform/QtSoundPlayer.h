@@ -14,11 +14,11 @@ namespace wortblick {
 // system beep. Effects are kept once loaded, so a sound that plays again starts at once.
 class QtSoundPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
-public:
+  public:
     explicit QtSoundPlayer(AssetFinder sounds, QObject* parent = nullptr);
     void play(const QString& name) override;
 
-private:
+  private:
     QSoundEffect* effectFor(const QString& path);
 
     AssetFinder sounds_;

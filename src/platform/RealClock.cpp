@@ -7,7 +7,7 @@ namespace wortblick {
 namespace {
 
 class QtTimerBackend : public TimerBackend {
-public:
+  public:
     explicit QtTimerBackend(std::function<void()> expired) {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, std::move(expired));
@@ -15,7 +15,7 @@ public:
     void arm(int intervalMs) override { timer_.start(intervalMs); }
     void disarm() override { timer_.stop(); }
 
-private:
+  private:
     QTimer timer_;
 };
 

@@ -9,7 +9,7 @@ namespace wortblick {
 
 // For tests: remembers every sound asked for, with the clock's time.
 class RecordingSoundPlayer : public SoundPlayer {
-public:
+  public:
     struct Played {
         qint64 atMs;
         QString name;
@@ -29,7 +29,7 @@ public:
 
     QList<Played> played;
 
-private:
+  private:
     const Clock& clock_;
 };
 

@@ -7,7 +7,7 @@ namespace wortblick {
 // The one sound channel of the program. play() returns at once; a new sound cuts off the one
 // that plays. Names are relative to the Sounds folder (see AssetFinder).
 class SoundPlayer {
-public:
+  public:
     static inline const QString SilenceName = QStringLiteral("Blank.wav");
 
     virtual ~SoundPlayer() = default;

@@ -5,7 +5,9 @@ namespace wortblick {
 Timer::Timer(Clock& clock, int intervalMs)
     : backend_(clock.makeBackend([this] { expired(); })), intervalMs_(intervalMs) {}
 
-Timer::~Timer() { backend_->disarm(); }
+Timer::~Timer() {
+    backend_->disarm();
+}
 
 void Timer::start() {
     if (running_)

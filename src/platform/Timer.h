@@ -13,7 +13,7 @@ namespace wortblick {
 // the timer fires again and again until it is stopped; setInterval() on a running timer
 // restarts the countdown with the new interval. One-shot steps stop their own timer.
 class Timer {
-public:
+  public:
     Timer(Clock& clock, int intervalMs);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -29,7 +29,7 @@ public:
     void setInterval(int intervalMs);
     int interval() const { return intervalMs_; }
 
-private:
+  private:
     void expired();
 
     std::unique_ptr<TimerBackend> backend_;

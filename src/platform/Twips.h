@@ -14,13 +14,21 @@ inline constexpr int TwipsPerPixel = 15;
 inline int px(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
 }
-inline int twips(int pixels) { return pixels * TwipsPerPixel; }
-inline QPoint px(QPoint t) { return {px(t.x()), px(t.y())}; }
-inline QSize px(QSize t) { return {px(t.width()), px(t.height())}; }
+inline int twips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
+inline QPoint px(QPoint t) {
+    return {px(t.x()), px(t.y())};
+}
+inline QSize px(QSize t) {
+    return {px(t.width()), px(t.height())};
+}
 inline QRect pxRect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
-inline QPoint twips(QPoint p) { return {twips(p.x()), twips(p.y())}; }
+inline QPoint twips(QPoint p) {
+    return {twips(p.x()), twips(p.y())};
+}
 
 // Font sizes of the layout tables are in points, as Qt's are.
 

@@ -5,7 +5,7 @@
 namespace wortblick {
 
 class VirtualClock::Backend : public TimerBackend {
-public:
+  public:
     Backend(VirtualClock& clock, std::list<Entry>::iterator entry) : clock_(clock), entry_(entry) {}
     ~Backend() override { clock_.entries_.erase(entry_); }
 
@@ -18,7 +18,7 @@ public:
     }
     void disarm() override { entry_->armed = false; }
 
-private:
+  private:
     VirtualClock& clock_;
     std::list<Entry>::iterator entry_;
 };

@@ -10,14 +10,14 @@ namespace wortblick {
 // order (ties in the order they were armed), including timers armed by handlers during the
 // advance.
 class VirtualClock : public Clock {
-public:
+  public:
     qint64 nowMs() const override { return now_; }
     std::unique_ptr<TimerBackend> makeBackend(std::function<void()> expired) override;
 
     void advance(qint64 ms);
     void advanceTo(qint64 ms) { advance(ms - now_); }
 
-private:
+  private:
     struct Entry {
         std::function<void()> expired;
         int intervalMs = 0;

@@ -6,8 +6,15 @@
 namespace wortblick {
 
 // The six mode buttons of a topic screen; the index is also the ScreenMode they start.
-enum ScreenMode : int { NoMode = 0, MenuMode = 0, WordsMode = 1, SentencesMode = 2, QuizMode = 3,
-                        WritingMode = 4, TestMode = 5 };
+enum ScreenMode : int {
+    NoMode = 0,
+    MenuMode = 0,
+    WordsMode = 1,
+    SentencesMode = 2,
+    QuizMode = 3,
+    WritingMode = 4,
+    TestMode = 5
+};
 inline constexpr int ModeButtonCount = 6;
 
 namespace modebar {

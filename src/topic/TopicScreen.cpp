@@ -14,12 +14,12 @@ namespace wortblick {
 
 // The green rim behind the button of the running mode.
 class ModeHighlight : public QWidget {
-public:
+  public:
     explicit ModeHighlight(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -51,8 +51,8 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex)
     if (topic_.sentencePauseMs > 0)
         timerContinue.setInterval(topic_.sentencePauseMs);
     for (Timer* t : {&soundTimer1, &labelTimer1, &labelTimer2, &soundTimer2, &timerContinue,
-                     &timerWait, &timerWait2, &timerFlash, &timerFlash2, &soundTimer3,
-                     &soundTimer4, &soundTimer5, &soundTimer6, &labelTimer3, &pauseTimer1})
+                     &timerWait, &timerWait2, &timerFlash, &timerFlash2, &soundTimer3, &soundTimer4,
+                     &soundTimer5, &soundTimer6, &labelTimer3, &pauseTimer1})
         modeTimers_.append(t);
 
     setWindowTitle(QStringLiteral("Wortblick - ") + topic_.title);
@@ -74,7 +74,9 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex)
 
 TopicScreen::~TopicScreen() = default;
 
-QWidget* TopicScreen::shape3() const { return shape3_; }
+QWidget* TopicScreen::shape3() const {
+    return shape3_;
+}
 
 void TopicScreen::buildControls() {
     picture1_ = new PictureBox(this, screenGrey);
@@ -99,9 +101,9 @@ void TopicScreen::buildControls() {
     font.setPointSizeF(14.25);
     label_->setFont(font);
     label_->setAlignment(Qt::AlignCenter);
-    label_->setStyleSheet(
-        QStringLiteral("background: %1; color: black; border: 1px solid black;")
-            .arg(topic_.topicIndex == DepStore ? QStringLiteral("#FFFFFF") : QStringLiteral("#FFFFE0")));
+    label_->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid black;")
+                              .arg(topic_.topicIndex == DepStore ? QStringLiteral("#FFFFFF")
+                                                                 : QStringLiteral("#FFFFE0")));
     label_->setFixedHeight(px(420));
     label_->hide();
 }
@@ -111,7 +113,9 @@ void TopicScreen::setMaximised(bool maximised) {
     placeFullSizeScreen(*this, *picture1_, app_);
 }
 
-void TopicScreen::startOpeningTimers() { languageTimer.start(); }
+void TopicScreen::startOpeningTimers() {
+    languageTimer.start();
+}
 
 void TopicScreen::languageStep() {
     languageTimer.stop();

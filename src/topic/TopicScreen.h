@@ -26,7 +26,7 @@ class ModeHighlight;
 // code never asks which topic it is in.
 class TopicScreen : public QWidget, public TopicWindow {
     Q_OBJECT
-public:
+  public:
     TopicScreen(AppState& app, TopicHost& host, int topicIndex);
     ~TopicScreen() override;
 
@@ -66,7 +66,7 @@ public:
     Timer timerWait;
     Timer timerWait2;
 
-protected:
+  protected:
     // Hooks for the topics with behaviour of their own.
     // The tooltips of further controls, after the mode bar's (languageIndex may be -1).
     virtual void applyOwnTooltips(int languageIndex) { Q_UNUSED(languageIndex); }
@@ -91,7 +91,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void languageStep();
     void moveHighlight(int mode);

@@ -6,11 +6,11 @@ namespace wortblick {
 
 // Per-topic data of the topic screen frame.
 struct TopicFrameInfo {
-    bool verticalModeBar;     // the mode bar stands at the right edge
-    bool highlightInWriting;  // the mode highlight also shows in Writing mode
-    int quizLabelTop;         // twips: the row of the quiz texts
-    int testLabelTop;         // the row of the test texts
-    int lastExerciseRegion;   // exercise flags are kept for regions 0 to this
+    bool verticalModeBar;    // the mode bar stands at the right edge
+    bool highlightInWriting; // the mode highlight also shows in Writing mode
+    int quizLabelTop;        // twips: the row of the quiz texts
+    int testLabelTop;        // the row of the test texts
+    int lastExerciseRegion;  // exercise flags are kept for regions 0 to this
 };
 const TopicFrameInfo& topicFrameInfo(int topicIndex);
 

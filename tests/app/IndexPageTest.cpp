@@ -28,7 +28,7 @@ QString colourOf(QLabel* label) {
 
 class IndexPageTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void titlesStandInThreeColumns() {
         Harness h;
         IndexPage& page = h.startToIndexPage();
@@ -113,11 +113,14 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         QTest::addColumn<bool>("polishShown");
         const QString german = "Einen Fortschrittsbericht ausdrucken?";
-        QTest::newRow("button, English") << false << 0 << german << " Do you want to print a report? " << false;
-        QTest::newRow("button, Polish") << false << 4 << "" << "" << true;
+        QTest::newRow("button, English")
+            << false << 0 << german << " Do you want to print a report? " << false;
+        QTest::newRow("button, Polish") << false << 4 << ""
+                                        << "" << true;
         QTest::newRow("close box, Polish") << true << 4 << german << "" << false;
         QTest::newRow("button, German") << false << 2 << german << "" << false;
-        QTest::newRow("button, Spanish") << false << 3 << german << QString::fromUtf8(" ¿Quiere imprimir un informe? ") << false;
+        QTest::newRow("button, Spanish")
+            << false << 3 << german << QString::fromUtf8(" ¿Quiere imprimir un informe? ") << false;
     }
     void exitWithProgressAsks() {
         QFETCH(bool, closeBox);
@@ -161,12 +164,14 @@ private slots:
         h.clock.advance(1);
         QVERIFY(bathroom->isVisible());
         const QRect title = pageSelectorRect(Bathroom);
-        QCOMPARE(bathroom->pos(), QPoint(px(title.left() + 450 - 240), px(title.top() + 150 + 300)));
+        QCOMPARE(bathroom->pos(),
+                 QPoint(px(title.left() + 450 - 240), px(title.top() + 150 + 300)));
 
         // Moving within the label while the picture shows leaves it where it is.
         moveOver(page.pageSelector(Bathroom), QPoint(60, 12));
         h.clock.advance(1000);
-        QCOMPARE(bathroom->pos(), QPoint(px(title.left() + 450 - 240), px(title.top() + 150 + 300)));
+        QCOMPARE(bathroom->pos(),
+                 QPoint(px(title.left() + 450 - 240), px(title.top() + 150 + 300)));
 
         // A topic without a picture hides it and stops a pending one.
         moveOver(page.pageSelector(Kitchen), QPoint(5, 5));

@@ -11,7 +11,7 @@ using namespace wortblick::test;
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void titleRevealsOnItsTimeline() {
         Harness h;
         h.main.start();

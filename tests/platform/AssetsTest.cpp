@@ -24,7 +24,7 @@ class AssetsTest : public QObject {
     QTemporaryDir dir;
     QString root;
 
-private slots:
+  private slots:
     void initTestCase() {
         root = dir.path() + "/Sounds";
         touch(root + "/Bathroom/Bath105.wav");
@@ -36,19 +36,31 @@ private slots:
     void findsNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected"); // relative to the folder, empty for not found
-        QTest::newRow("exact, backslash") << "Bathroom\\Bath105.wav" << "Bathroom/Bath105.wav";
-        QTest::newRow("forward slash") << "Road/Road003.wav" << "Road/Road003.wav";
-        QTest::newRow("other case") << "bathroom\\BATH105.WAV" << "Bathroom/Bath105.wav";
-        QTest::newRow("lower-case blank") << "blank.wav" << "Blank.wav";
-        QTest::newRow("doubled separator") << "Road\\\\Road003.wav" << "Road/Road003.wav";
-        QTest::newRow("missing file") << "Bathroom\\Bath999.wav" << "";
-        QTest::newRow("a folder is no file") << "Bathroom" << "";
-        QTest::newRow("parent segment") << "..\\secret.wav" << "";
-        QTest::newRow("parent inside") << "Road\\..\\..\\secret.wav" << "";
+        QTest::newRow("exact, backslash") << "Bathroom\\Bath105.wav"
+                                          << "Bathroom/Bath105.wav";
+        QTest::newRow("forward slash") << "Road/Road003.wav"
+                                       << "Road/Road003.wav";
+        QTest::newRow("other case") << "bathroom\\BATH105.WAV"
+                                    << "Bathroom/Bath105.wav";
+        QTest::newRow("lower-case blank") << "blank.wav"
+                                          << "Blank.wav";
+        QTest::newRow("doubled separator") << "Road\\\\Road003.wav"
+                                           << "Road/Road003.wav";
+        QTest::newRow("missing file") << "Bathroom\\Bath999.wav"
+                                      << "";
+        QTest::newRow("a folder is no file") << "Bathroom"
+                                             << "";
+        QTest::newRow("parent segment") << "..\\secret.wav"
+                                        << "";
+        QTest::newRow("parent inside") << "Road\\..\\..\\secret.wav"
+                                       << "";
         QTest::newRow("absolute") << QString(dir.path() + "/secret.wav") << "";
-        QTest::newRow("leading backslash") << "\\Blank.wav" << "";
-        QTest::newRow("drive letter") << "C:Blank.wav" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("leading backslash") << "\\Blank.wav"
+                                           << "";
+        QTest::newRow("drive letter") << "C:Blank.wav"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void findsNames() {
         QFETCH(QString, name);
@@ -89,7 +101,7 @@ private slots:
     }
 
     void languageStoreReportsFailedWrite() {
-        if (QDir::home().absolutePath() == "/" )
+        if (QDir::home().absolutePath() == "/")
             QSKIP("no home folder");
         // A settings file inside a path that is a regular file cannot be written.
         touch(dir.path() + "/notAFolder");

@@ -7,7 +7,7 @@ using namespace wortblick;
 
 class TimerTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void repeatsUntilStopped() {
         VirtualClock clock;
         Timer timer(clock, 100);
@@ -69,12 +69,25 @@ private slots:
         VirtualClock clock;
         Timer a(clock, 30), b(clock, 30), c(clock, 10);
         QStringList order;
-        a.onTimeout([&] { order << "a"; a.stop(); });
-        b.onTimeout([&] { order << "b"; b.stop(); });
+        a.onTimeout([&] {
+            order << "a";
+            a.stop();
+        });
+        b.onTimeout([&] {
+            order << "b";
+            b.stop();
+        });
         // c starts a further timer that falls due within the same advance
         Timer d(clock, 5);
-        d.onTimeout([&] { order << QStringLiteral("d@%1").arg(clock.nowMs()); d.stop(); });
-        c.onTimeout([&] { order << "c"; c.stop(); d.start(); });
+        d.onTimeout([&] {
+            order << QStringLiteral("d@%1").arg(clock.nowMs());
+            d.stop();
+        });
+        c.onTimeout([&] {
+            order << "c";
+            c.stop();
+            d.start();
+        });
         b.start();
         a.start();
         c.start();

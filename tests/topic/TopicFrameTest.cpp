@@ -16,12 +16,14 @@ TopicScreen& open(Harness& h, int topic) {
     QTest::mouseClick(page.pageSelector(topic), Qt::LeftButton, {}, QPoint(5, 5));
     return *h.topicScreen();
 }
-QPoint highlightAt(TopicScreen& s) { return twips(s.shape3()->pos()); }
+QPoint highlightAt(TopicScreen& s) {
+    return twips(s.shape3()->pos());
+}
 } // namespace
 
 class TopicFrameTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void opensInWordsMode20msAfterShowing() {
         Harness h(0);
         TopicScreen& s = open(h, Bathroom);
@@ -141,12 +143,17 @@ private slots:
         QTest::newRow("French") << int(Kitchen) << 1
                                 << QStringList{" Menu ", " Mots ", " Phrases", "", " Ecrire ", ""};
         QTest::newRow("German") << int(Kitchen) << 2 << QStringList{"", "", "", "", "", ""};
-        QTest::newRow("World German") << int(World) << 2
-                                      << QStringList{"", "", "", " Quiz ", "", " Test "};
-        QTest::newRow("World Polish") << int(World) << 4
-                                      << QStringList{" Menu ", " Wyrazy ", " Zdania ", " Quiz ", " Pisanie ", " Test "};
-        QTest::newRow("Spanish") << int(Zoo) << 3
-                                 << QStringList{QString::fromUtf8(" Menú "), " Palabras ", " Frases ", " Trivia ", " Escritura ", ""};
+        QTest::newRow("World German")
+            << int(World) << 2 << QStringList{"", "", "", " Quiz ", "", " Test "};
+        QTest::newRow("World Polish")
+            << int(World) << 4
+            << QStringList{" Menu ", " Wyrazy ", " Zdania ", " Quiz ", " Pisanie ", " Test "};
+        QTest::newRow("Spanish") << int(Zoo) << 3 << QStringList{QString::fromUtf8(" Menú "),
+                                                                 " Palabras ",
+                                                                 " Frases ",
+                                                                 " Trivia ",
+                                                                 " Escritura ",
+                                                                 ""};
     }
     void modeButtonTooltips() {
         QFETCH(int, topic);
