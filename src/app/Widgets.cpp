@@ -14,12 +14,13 @@ FaceButton::FaceButton(const QString& caption, QWidget* parent, const QColor& fa
     f.setPointSizeF(pointSize);
     setFont(f);
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black;"
-                                 " border: 2px outset %2; border-radius: 3px; }"
-                                 "QPushButton:pressed { border-style: inset; }"
-                                 "QPushButton:disabled { color: #808080; }"
-                                 "QPushButton:focus { outline: 1px dotted black; }")
-                      .arg(face.name(), face.lighter(125).name()));
+    // The raised look of a classic push button: light top and left edges, dark bottom and
+    // right edges, the other way round while pressed.
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px solid;"
+                                 " border-color: %2 %3 %3 %2; }"
+                                 "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                                 "QPushButton:disabled { color: #808080; }")
+                      .arg(face.name(), face.lighter(140).name(), face.darker(220).name()));
 }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
