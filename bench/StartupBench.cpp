@@ -56,13 +56,23 @@ bool isInside(QObject* object, const QWidget* window) {
     return false;
 }
 
+// A run of the program as main() starts it, with the real platform.
+struct Run {
+    explicit Run(const QString& appDir)
+        : machine(appDir), app(machine.platform),
+          start(app, appDir,
+                [this](int topic, TopicHost& host) { return makeTopicScreen(app, topic, host); }) {
+        app.endProgram = [] {};
+        start.start();
+    }
+    RealPlatform machine;
+    AppState app;
+    Main start;
+};
+
 int titleChild(const QString& appDir) {
-    RealPlatform machine(appDir);
-    AppState app(machine.platform);
-    app.endProgram = [] {};
-    Main start(app, appDir,
-               [&app](int topic, TopicHost& host) { return makeTopicScreen(app, topic, host); });
-    start.start();
+    Run run(appDir);
+    Main& start = run.start;
     PaintWatch watch([&](QObject* o) { return isInside(o, &start.titles()); });
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -84,12 +94,8 @@ double measureTitle(const QString& program) {
 }
 
 QList<double> measureTopics(const QString& appDir, int runs) {
-    RealPlatform machine(appDir);
-    AppState app(machine.platform);
-    app.endProgram = [] {};
-    Main start(app, appDir,
-               [&app](int topic, TopicHost& host) { return makeTopicScreen(app, topic, host); });
-    start.start();
+    Run run(appDir);
+    Main& start = run.start;
     IndexPage& page = start.indexPage();
     start.titles().hide();
     page.show();
@@ -97,7 +103,7 @@ QList<double> measureTopics(const QString& appDir, int runs) {
 
     QList<double> times;
     const int topics[] = {Bathroom, LivingRoom, Kitchen, Bedroom, Pets, House, School, Europe};
-    for (int run = 0; run < runs; ++run) {
+    for (int round = 0; round < runs; ++round) {
         for (int topic : topics) {
             QElapsedTimer elapsed;
             PaintWatch watch([&](QObject* o) {
