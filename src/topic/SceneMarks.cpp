@@ -131,9 +131,7 @@ SceneMarks::SceneMarks(PictureBox& picture1, const SceneLayout& layout, const To
     if (const std::optional<SentencePanel> panel = sentencePanel(topic.topicIndex)) {
         picture2_ = new PictureBox(&picture1, panelGrey);
         picture2_->setObjectName(QStringLiteral("Picture2"));
-        const int left =
-            panel->left >= 0 ? panel->left : (NormalWindowWidth - panel->size.width()) / 2;
-        makeDecoration(picture2_, QRect(QPoint(left, panelTop), panel->size));
+        makeDecoration(picture2_, QRect(QPoint(panel->leftInScene(), panelTop), panel->size));
         picture3_ = new PictureBox(picture2_, panelGrey);
         picture3_->setObjectName(QStringLiteral("Picture3"));
         placeTwips(picture3_, panel->picture.x(), panel->picture.y(), panel->picture.width(),

@@ -59,7 +59,6 @@ void SentencesDialog::open(std::function<void()> done) {
     done_ = std::move(done);
     timer1.start();
     show();
-    raise();
     activateWindow();
     // "Weiter" holds the focus; after the last sentence, where it is greyed, "Beenden".
     (command1_->isEnabled() ? command1_ : command3_)->setFocus();

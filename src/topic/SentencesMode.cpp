@@ -114,8 +114,7 @@ void SentencesModeHandlers::placeUnderPanel(int width) {
     if (panel.labelCentredOnWindow) {
         left = (NormalWindowWidth - width) / 2;
     } else {
-        const int panelLeft = twips(marks_.picture2()->x());
-        left = panelLeft + panel.size.width() / 2 - width / 2;
+        left = panel.leftInScene() + panel.size.width() / 2 - width / 2;
     }
     if (panel.labelRightEdgeHeld && left > panelLabelRightEdge - width)
         left = panelLabelRightEdge - width;

@@ -105,6 +105,10 @@ std::optional<int> fixedSentenceLabelTop(int topicIndex, int sentence) {
     return std::nullopt;
 }
 
+int SentencePanel::leftInScene() const {
+    return left >= 0 ? left : (NormalWindowWidth - size.width()) / 2;
+}
+
 std::optional<SentencePanel> sentencePanel(int topicIndex) {
     for (const PanelRow& row : panelRows)
         if (row.topic == topicIndex)

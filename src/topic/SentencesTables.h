@@ -25,6 +25,8 @@ struct SentencePanel {
     int labelTop = 0;                  // the sentence label's Top
     bool labelCentredOnWindow = false; // else centred under the panel
     bool labelRightEdgeHeld = false;   // the label's right edge is held at 13890
+
+    int leftInScene() const;
 };
 std::optional<SentencePanel> sentencePanel(int topicIndex);
 
