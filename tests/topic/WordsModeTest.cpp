@@ -288,6 +288,30 @@ class WordsModeTest : public QObject {
         QVERIFY(!f.app.progress.listenedToWords[Bathroom]);
     }
 
+    // In the exercises a click on the label asks for the question again (SoundTimer3).
+    void clickOnTheLabel_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("repeats");
+        QTest::newRow("Words") << int(WordsMode) << false;
+        QTest::newRow("Sentences") << int(SentencesMode) << false;
+        QTest::newRow("Quiz") << int(QuizMode) << true;
+        QTest::newRow("Writing") << int(WritingMode) << true;
+        QTest::newRow("Test") << int(TestMode) << true;
+    }
+    void clickOnTheLabel() {
+        QFETCH(int, mode);
+        QFETCH(bool, repeats);
+        ScreenFixture f;
+        TopicScreen& s = f.open(Bathroom, bathroomScene);
+        if (mode != WordsMode)
+            s.button(mode)->click();
+        s.label()->setText(" eine Frage ");
+        s.label()->adjustSize();
+        s.label()->show();
+        QTest::mouseClick(s.windowHandle(), Qt::LeftButton, {}, s.label()->mapTo(&s, QPoint(3, 3)));
+        QCOMPARE(s.soundTimer3.isRunning(), repeats);
+    }
+
     void theModeSwitchDropsAPendingWord() {
         ScreenFixture f;
         TopicScreen& s = f.open(Bathroom, bathroomScene);
