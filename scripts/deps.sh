@@ -25,3 +25,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The art sets of the scene renderer (npm packages pinned in tools/package-lock.json).
+tools_dir="$(cd "$(dirname "$0")/../tools" && pwd)"
+if [ ! -d "$tools_dir/node_modules/@iconify-json/noto" ]; then
+    (cd "$tools_dir" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -1,13 +1,20 @@
 #include "TopicScreen.h"
 
+#include "SceneMarks.h"
+#include "SentencesDialog.h"
+#include "SentencesMode.h"
 #include "TopicTables.h"
+#include "WordsMode.h"
+#include "WordsTables.h"
 #include "app/AppState.h"
 #include "app/ScreenPlacement.h"
 #include "app/Widgets.h"
+#include "content/Vocabulary.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace wortblick {
@@ -32,11 +39,25 @@ class ModeHighlight : public QWidget {
 namespace {
 const QColor screenGrey(0xC0, 0xC0, 0xC0);
 // The scene picture area; single topics differ a little, their scene files say by how much.
-const int sceneWidth = 13935;
-const int sceneHeight = 9999;
+const QSize commonSceneSize(13935, 9999);
+const int labelHeight = 420;
+
+int mouseButtonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
-TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex)
+TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
+                         std::optional<SceneLayout> scene)
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       languageTimer(app.platform.clock, 20), soundTimer1(app.platform.clock, 20),
       labelTimer1(app.platform.clock, 300), labelTimer2(app.platform.clock, 20),
@@ -47,6 +68,7 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex)
       timerFlash(app.platform.clock, 500), timerFlash2(app.platform.clock, 500),
       timerWait(app.platform.clock, 3000), timerWait2(app.platform.clock, 400), app_(app),
       host_(host), topic_(topicInfo(topicIndex)),
+      scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
       verticalBar_(topicFrameInfo(topicIndex).verticalModeBar) {
     if (topic_.sentencePauseMs > 0)
         timerContinue.setInterval(topic_.sentencePauseMs);
@@ -61,6 +83,9 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex)
     pal.setColor(QPalette::Window, screenGrey);
     setPalette(pal);
     buildControls();
+    words_ = std::make_unique<WordsModeHandlers>(*this);
+    sentences_ = std::make_unique<SentencesModeHandlers>(*this, *marks_);
+    connectPointer();
 
     languageTimer.onTimeout([this] { languageStep(); });
 
@@ -77,11 +102,28 @@ TopicScreen::~TopicScreen() = default;
 QWidget* TopicScreen::shape3() const {
     return shape3_;
 }
+QLabel* TopicScreen::label() const {
+    return label_;
+}
+SentencesDialog& TopicScreen::sentencesDialog() const {
+    return sentences_->dialog();
+}
+
+const SceneRegion* TopicScreen::sceneRegion(int index) const {
+    for (const SceneRegion& r : scene_.regions)
+        if (r.index == index)
+            return &r;
+    return nullptr;
+}
 
 void TopicScreen::buildControls() {
     picture1_ = new PictureBox(this, screenGrey);
     picture1_->setFocusPolicy(Qt::StrongFocus);
-    placeTwips(picture1_, 0, 0, sceneWidth, sceneHeight);
+    const QSize sceneSize = scene_.isEmpty() ? commonSceneSize : scene_.picture;
+    placeTwips(picture1_, 0, 0, sceneSize.width(), sceneSize.height());
+
+    // The regions and marks lie beneath the mode bar and the label.
+    marks_ = std::make_unique<SceneMarks>(*picture1_, scene_, topic_, app_.platform.pictures);
 
     // The highlight is made first, so that it lies behind the buttons.
     shape3_ = new ModeHighlight(picture1_);
@@ -96,7 +138,7 @@ void TopicScreen::buildControls() {
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { modeSwitch(i); });
     }
 
-    label_ = new QLabel(picture1_);
+    label_ = new ClickLabel(picture1_);
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(14.25);
     label_->setFont(font);
@@ -104,8 +146,91 @@ void TopicScreen::buildControls() {
     label_->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid black;")
                               .arg(topic_.topicIndex == DepStore ? QStringLiteral("#FFFFFF")
                                                                  : QStringLiteral("#FFFFE0")));
-    label_->setFixedHeight(px(420));
+    label_->setTextFormat(Qt::PlainText);
+    label_->resize(label_->width(), px(labelHeight));
     label_->hide();
+}
+
+void TopicScreen::connectPointer() {
+    setMouseTracking(true);
+    const QList<ClickLabel*>& frames = marks_->clickFrames();
+    for (qsizetype k = 0; k < frames.size(); ++k) {
+        ClickLabel* frame = frames[k];
+        const int index = scene_.regions[k].index;
+        frame->onPress = [this](Qt::MouseButton button, QPoint) {
+            app_.lastMouseButton = mouseButtonCode(button);
+        };
+        frame->onMove = [this, index](QPoint at) { regionHovered(index, at); };
+        frame->onClick = [this, index] { regionClicked(index); };
+    }
+    picture1_->onMove = [this](QPoint) {
+        words_->leave();
+        pointerOverScene();
+    };
+    label_->onMove = [this](QPoint) { words_->leave(); };
+    // In the exercises a click on the label speaks the question again.
+    label_->onClick = [this] {
+        if (screenMode_ > SentencesMode)
+            soundTimer3.start();
+    };
+}
+
+void TopicScreen::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    words_->leave();
+}
+
+void TopicScreen::regionHovered(int region, QPoint at) {
+    words_->hover(region, at);
+}
+
+void TopicScreen::regionClicked(int region) {
+    if (app_.lastMouseButton != 1)
+        return;
+    const int index = wordsRules(topic_.topicIndex).clickTarget(wordIndexFor(region));
+    if (clickIgnored(index))
+        return;
+    if (screenMode_ == WordsMode)
+        words_->click(region, index);
+    else if (screenMode_ == QuizMode || screenMode_ == TestMode)
+        exerciseClick(index);
+}
+
+bool TopicScreen::clickIgnored(int index) const {
+    return wordsRules(topic_.topicIndex).ignoredClicks.contains(index);
+}
+
+void TopicScreen::wordList(int region) {
+    if (const std::optional<QString> word = wordTable(topic_.topicIndex).entry(region))
+        currentWord_ = *word;
+}
+
+bool TopicScreen::wordShows(int) const {
+    return words_->floatingLabelShows();
+}
+void TopicScreen::showWord() {
+    words_->showFloatingLabel();
+}
+void TopicScreen::hideWord() {
+    words_->hideFloatingLabel();
+}
+
+void TopicScreen::startSentences() {
+    sentences_->start();
+}
+void TopicScreen::presentSentence(int n) {
+    sentences_->presentFrameOrPicture(n);
+}
+void TopicScreen::showSentenceLabel(int n) {
+    sentences_->showLabel(n);
+}
+void TopicScreen::withdrawSentence(int n, bool ending) {
+    sentences_->withdraw(n, ending);
+}
+
+void TopicScreen::endMode() {
+    screenMode_ = NoMode;
+    shape3_->hide();
 }
 
 void TopicScreen::setMaximised(bool maximised) {
@@ -137,9 +262,11 @@ void TopicScreen::modeSwitch(int i) {
     beforeModeSwitch(i);
     for (Timer* timer : modeTimers_)
         timer->stop();
+    sentences_->cancel();
     shape3_->hide();
     label_->setText({});
     label_->hide();
+    marks_->hideAll();
     hideOwnControls();
     screenMode_ = i;
     if (i > NoMode && (i != WritingMode || topicFrameInfo(topic_.topicIndex).highlightInWriting))
@@ -187,6 +314,7 @@ void TopicScreen::unload() {
     languageTimer.stop();
     for (Timer* timer : modeTimers_)
         timer->stop();
+    sentences_->cancel();
     hide();
     host_.topicClosed();
 }

@@ -4,8 +4,9 @@
 
 namespace wortblick {
 
-TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host) {
-    return new TopicScreen(app, host, topicIndex);
+TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
+                             std::optional<SceneLayout> scene) {
+    return new TopicScreen(app, host, topicIndex, std::move(scene));
 }
 
 } // namespace wortblick

@@ -1,0 +1,109 @@
+#include "SentencesDialog.h"
+
+#include "app/AppState.h"
+#include "app/Widgets.h"
+#include "platform/Twips.h"
+
+#include <QPainter>
+#include <QScreen>
+
+namespace wortblick {
+
+namespace {
+
+// Tooltips of "Weiter", "Noch einmal" and "Beenden" by instruction language.
+const char* const tooltips[5][3] = {
+    {" Next ", " Repeat ", " End "},
+    {" Suivant ", " Répéter ", " Finir "},
+    {"", "", ""},
+    {" Siguiente ", " Repetir ", " Terminar "},
+    {"", "", ""},
+};
+
+// The dialog's top lies this far below the top of the topic window plus its scene area.
+const int dialogOffset = 7800;
+
+} // namespace
+
+SentencesDialog::SentencesDialog(AppState& app, QWidget* window, QWidget* picture1)
+    : QWidget(window, Qt::Dialog | Qt::FramelessWindowHint), timer1(app.platform.clock, 20),
+      app_(app), window_(window), picture1_(picture1) {
+    setObjectName(QStringLiteral("Sentences"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(px(QSize(3375, 1530)));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
+    setPalette(pal);
+
+    // Made in tab order: "Weiter", "Beenden", "Noch einmal".
+    command1_ = new FaceButton(QStringLiteral("Weiter"), this);
+    placeTwips(command1_, 240, 240, 1335, 495);
+    command3_ = new FaceButton(QStringLiteral("Beenden"), this);
+    placeTwips(command3_, 1800, 240, 1335, 495);
+    command2_ = new FaceButton(QStringLiteral("Noch einmal"), this);
+    placeTwips(command2_, 960, 840, 1455, 495);
+    FaceButton* buttons[3] = {command1_, command2_, command3_};
+    for (int k = 0; k < 3; ++k) {
+        buttons[k]->setToolTip(QString::fromUtf8(tooltips[0][k]));
+        connect(buttons[k], &QPushButton::clicked, this, [this, k] { answer(k + 1); });
+    }
+
+    timer1.onTimeout([this] {
+        timer1.stop();
+        placeAndDress();
+    });
+}
+
+void SentencesDialog::open(std::function<void()> done) {
+    done_ = std::move(done);
+    timer1.start();
+    show();
+    activateWindow();
+    // "Weiter" holds the focus; after the last sentence, where it is greyed, "Beenden".
+    (command1_->isEnabled() ? command1_ : command3_)->setFocus();
+}
+
+void SentencesDialog::cancel() {
+    timer1.stop();
+    done_ = nullptr;
+    hide();
+}
+
+void SentencesDialog::placeAndDress() {
+    const int language = app_.languageIndex;
+    if (language >= 0 && language <= 4) {
+        FaceButton* buttons[3] = {command1_, command2_, command3_};
+        for (int k = 0; k < 3; ++k)
+            buttons[k]->setToolTip(QString::fromUtf8(tooltips[language][k]));
+    }
+    // Centred across the screen, over the lower part of the scene just above the mode bar.
+    const QRect screen = window_->screen()->geometry();
+    const int left = screen.x() + (screen.width() - width()) / 2;
+    const int top = window_->y() + picture1_->y() + px(dialogOffset);
+    move(left, top);
+}
+
+void SentencesDialog::answer(int result) {
+    app_.dialogResult = result;
+    if (result == 2 && command1_->isEnabled())
+        command1_->setFocus();
+    if (result == 3) {
+        command1_->setEnabled(true);
+        command1_->setFocus();
+    }
+    hide();
+    if (auto done = std::exchange(done_, nullptr))
+        done();
+}
+
+void SentencesDialog::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The blue frame along the inside edge.
+    QPainter p(this);
+    p.setPen(QPen(QColor(0, 0, 0xFF), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(1, 1), QSizeF(px(3360), px(1515))).adjusted(1, 1, -1, -1));
+}
+
+} // namespace wortblick

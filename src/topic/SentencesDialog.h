@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Timer.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace wortblick {
+
+class AppState;
+class FaceButton;
+
+// The dialog between two sentences: "Weiter" (DialogResult 1), "Noch einmal" (2) and
+// "Beenden" (3). It is application-modal but never blocks: open() returns at once, and the
+// completion runs after the dialog has set DialogResult and hidden itself. It stays alive
+// between its showings, so it keeps its tooltips and the state of "Weiter".
+class SentencesDialog : public QWidget {
+    Q_OBJECT
+  public:
+    // `window` and `picture1` are the topic screen and its scene area, which the dialog lies
+    // over.
+    SentencesDialog(AppState& app, QWidget* window, QWidget* picture1);
+
+    FaceButton* command1() const { return command1_; } // "Weiter"
+    FaceButton* command2() const { return command2_; } // "Noch einmal"
+    FaceButton* command3() const { return command3_; } // "Beenden"
+
+    // Shows the dialog; 20 ms later Timer1 sets its tooltips and moves it into place.
+    void open(std::function<void()> done);
+    // Takes the dialog away without an answer (the mode switch ends the sentences).
+    void cancel();
+
+    Timer timer1;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void placeAndDress();
+    void answer(int result);
+
+    AppState& app_;
+    QWidget* window_;
+    QWidget* picture1_;
+    FaceButton* command1_;
+    FaceButton* command2_;
+    FaceButton* command3_;
+    std::function<void()> done_;
+};
+
+} // namespace wortblick

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Widgets.h"
+#include "content/SceneLayout.h"
+#include "platform/AssetFinder.h"
+#include "platform/LanguageStore.h"
+#include "platform/PictureLoader.h"
+#include "platform/RecordingSoundPlayer.h"
+#include "platform/Twips.h"
+#include "platform/VirtualClock.h"
+#include "topic/SceneMarks.h"
+#include "topic/TopicScreen.h"
+#include "topic/TopicScreenFactory.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace wortblick::test {
+
+// One topic screen on its own, on the virtual clock with the recording sound player, with a
+// scene handed in by the test (or none). The index page is not needed: the host does nothing.
+struct ScreenFixture : TopicHost {
+    QTemporaryDir dir;
+    VirtualClock clock;
+    RecordingSoundPlayer sound{clock};
+    PictureLoader pictures{AssetFinder(dir.path())};
+    MemoryLanguageStore languageStore;
+    Platform platform{clock, sound, pictures, languageStore};
+    AppState app{platform};
+    std::unique_ptr<TopicScreen> screen;
+
+    void startTimerSetup() override {}
+    void restartMusic() override {}
+    void topicClosed() override {}
+
+    // Opens the topic with the scene of that JSON text and lets it enter Words mode.
+    TopicScreen& open(int topic, const QByteArray& sceneJson, int language = 0) {
+        std::optional<SceneLayout> scene;
+        if (!sceneJson.isEmpty()) {
+            QString error;
+            scene = parseSceneLayout(sceneJson, &error);
+            if (!scene)
+                qFatal("fixture scene: %s", qPrintable(error));
+        }
+        return openWith(topic, std::move(scene), language);
+    }
+
+    TopicScreen& openWith(int topic, std::optional<SceneLayout> scene, int language = 0) {
+        app.languageIndex = language;
+        app.currentTopic = topic;
+        TopicWindow* window = makeTopicScreen(app, topic, *this, std::move(scene));
+        screen.reset(static_cast<TopicScreen*>(&window->window()));
+        screen->setMaximised(false);
+        screen->show();
+        if (!QTest::qWaitForWindowExposed(screen.get()))
+            qFatal("topic screen not exposed");
+        // Qt drops a pointer movement to where the pointer already is; the screens of earlier
+        // tests stood at the same place, so the pointer starts in the scene's far corner.
+        QTest::mouseMove(screen->windowHandle(), QPoint(screen->width() - 1, screen->height() - 1));
+        screen->startOpeningTimers();
+        clock.advance(20);
+        return *screen;
+    }
+
+    ClickLabel* region(int index) const { return screen->marks().clickFrame(index); }
+
+    // The pointer moves to a place given in pixels (15 twips each) inside a widget of the
+    // screen. It moves through the window, as a real pointer does, so that the widget on top
+    // at that place gets it and Qt knows where the pointer is when a button goes down.
+    void moveTo(QWidget* widget, QPoint pixels) {
+        QTest::mouseMove(screen->windowHandle(), widget->mapTo(screen.get(), pixels));
+    }
+    void moveOver(int index, QPoint pixels) { moveTo(region(index), pixels); }
+    void clickOn(int index, QPoint pixels, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(screen->windowHandle(), button, {},
+                          region(index)->mapTo(screen.get(), pixels));
+    }
+    // The pointer moves over the scene where there is no region.
+    void moveOverBackground(QPoint pixels) { moveTo(screen->picture1(), pixels); }
+
+    bool labelShows() const { return !screen->label()->isHidden(); }
+    QPoint labelAtTwips() const { return twips(screen->label()->pos()); }
+    QList<RecordingSoundPlayer::Played> soundsFrom(qint64 ms) const {
+        QList<RecordingSoundPlayer::Played> out;
+        for (const auto& p : sound.played)
+            if (p.atMs >= ms)
+                out.append(p);
+        return out;
+    }
+};
+
+} // namespace wortblick::test
