@@ -13,19 +13,19 @@ namespace wortblick::scenes {
 
 namespace {
 
-const TopicInfo* topicByForm(const QString& form) {
-    for (int i = 0; i < TopicCount; ++i)
-        if (topicInfo(i).form == form)
-            return &topicInfo(i);
-    return nullptr;
-}
-
 QSize sizeOf(const QJsonValue& v) {
     const QJsonArray a = v.toArray();
     return {a[0].toInt(), a[1].toInt()};
 }
 
 } // namespace
+
+const TopicInfo* topicByForm(const QString& form) {
+    for (int i = 0; i < TopicCount; ++i)
+        if (topicInfo(i).form == form)
+            return &topicInfo(i);
+    return nullptr;
+}
 
 QList<PictureJob> SceneRenderer::jobs(const QString& form, const QJsonObject& scene,
                                       QString* error) {

@@ -8,7 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+namespace wortblick {
+struct TopicInfo;
+}
+
 namespace wortblick::scenes {
+
+// The topic whose screen has that name, or nullptr.
+const TopicInfo* topicByForm(const QString& form);
 
 // One picture to make: its name below the Pictures folder (as the program asks for it), its
 // size in twips and its art.

@@ -6,6 +6,8 @@
 
 #include "ReviewSheet.h"
 #include "SceneRenderer.h"
+#include "content/TopicCatalogue.h"
+#include "content/Vocabulary.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,11 +23,18 @@ using namespace wortblick::scenes;
 
 namespace {
 
-QHash<int, QString> regionNotes(const QJsonObject& scene) {
-    QHash<int, QString> notes;
-    for (const QJsonValue& v : scene["regions"].toArray())
-        notes.insert(v["i"].toInt(), v["note"].toString());
-    return notes;
+// The word of each region as the program shows it; the file's note where there is none.
+QHash<int, QString> regionWords(const QString& form, const QJsonObject& scene) {
+    const WordTable& words = wordTable(topicByForm(form)->topicIndex);
+    QHash<int, QString> labels;
+    for (const QJsonValue& v : scene["regions"].toArray()) {
+        const int i = v["i"].toInt();
+        const std::optional<QString> word = words.entry(i);
+        labels.insert(i, !word             ? "(" + v["note"].toString() + ")"
+                         : word->isEmpty() ? QString("(leer)")
+                                           : *word);
+    }
+    return labels;
 }
 
 bool renderScene(const QString& path, const IconSet& icons, const QString& out,
@@ -55,7 +64,8 @@ bool renderScene(const QString& path, const IconSet& icons, const QString& out,
     if (ok && !reviewDir.isEmpty()) {
         QDir().mkpath(reviewDir);
         const QImage background(renderer.outputPath(jobs.first().name));
-        reviewSheet(background, *layout, regionNotes(scene)).save(reviewDir + "/" + form + ".png");
+        reviewSheet(background, *layout, regionWords(form, scene))
+            .save(reviewDir + "/" + form + ".png");
     }
     return ok && problems.isEmpty();
 }

@@ -1,0 +1,158 @@
+#include "content/SceneLayout.h"
+#include "content/TopicCatalogue.h"
+#include "content/Vocabulary.h"
+#include "platform/PictureLoader.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTest>
+
+using namespace wortblick;
+
+namespace {
+
+QSet<int> indicesOf(const auto& list) {
+    QSet<int> set;
+    for (const auto& item : list)
+        set.insert(item.index);
+    return set;
+}
+
+QSet<int> setOf(const IndexSet& s) {
+    return QSet<int>(s.begin(), s.end());
+}
+
+// The regions of a scene file that other objects may lie on (the `surface` flag, which the
+// program does not read).
+QSet<int> surfaces(const QString& form) {
+    QFile file(":/scenes/" + form + ".json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<int> result;
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll())["regions"].toArray())
+        if (v["surface"].toBool())
+            result.insert(v["i"].toInt());
+    return result;
+}
+
+// Everything a region can be called: its word, for Family its words from all three persons.
+QStringList wordsOf(int topic, int region) {
+    QStringList words;
+    const int views = topic == Family ? 3 : 1;
+    for (int p = 0; p < views; ++p)
+        words << wordTable(topic).entry(region + 15 * p).value_or(QString());
+    return words;
+}
+
+} // namespace
+
+// Every scene file against the topic catalogue, the word tables and the generated pictures.
+class ScenesTest : public QObject {
+    Q_OBJECT
+    QList<int> finished; // topics with a scene file
+
+  private slots:
+    void initTestCase() {
+        for (int t = 0; t < TopicCount; ++t)
+            if (!sceneLayout(topicInfo(t).form).isEmpty())
+                finished << t;
+        QVERIFY(finished.contains(Bathroom));
+    }
+
+    void regionsAndMarksMatchTheCatalogue() {
+        for (int t : finished) {
+            const TopicInfo& info = topicInfo(t);
+            const SceneLayout s = sceneLayout(info.form);
+            const char* form = qPrintable(info.form);
+            QCOMPARE(s.regions.size(), info.clickRegions.count()); // no region twice
+            QVERIFY2(indicesOf(s.regions) == setOf(info.clickRegions), form);
+            QVERIFY2(indicesOf(s.frames) == setOf(info.framedRegions), form);
+            QVERIFY2(indicesOf(s.arrows) == setOf(info.arrowRegions), form);
+            const QSet<int> sentenceFrames =
+                info.sentenceStyle == SentenceStyle::Frames ? setOf(info.sentences) : QSet<int>();
+            QVERIFY2(indicesOf(s.sentenceFrames) == sentenceFrames, form);
+        }
+    }
+
+    void everythingLiesInThePicture() {
+        for (int t : finished) {
+            const SceneLayout s = sceneLayout(topicInfo(t).form);
+            const QRect picture(QPoint(0, 0), s.picture);
+            for (const SceneRegion& r : s.regions)
+                QVERIFY2(picture.contains(r.rect),
+                         qPrintable(QString("%1 region %2").arg(topicInfo(t).form).arg(r.index)));
+            for (const auto& frames : {s.frames, s.sentenceFrames})
+                for (const SceneFrame& f : frames)
+                    QVERIFY2(
+                        picture.contains(f.rect),
+                        qPrintable(QString("%1 frame %2").arg(topicInfo(t).form).arg(f.index)));
+            for (const SceneArrow& a : s.arrows)
+                QVERIFY2(picture.contains(a.box()),
+                         qPrintable(QString("%1 arrow %2").arg(topicInfo(t).form).arg(a.index)));
+        }
+    }
+
+    // Two objects never lie over each other: where regions of different words overlap, the
+    // lower one is a surface (wall, floor, shelf, a person holding something).
+    void objectsOverlapOnlyOnSurfaces() {
+        for (int t : finished) {
+            const SceneLayout s = sceneLayout(topicInfo(t).form);
+            const QSet<int> surface = surfaces(topicInfo(t).form);
+            for (qsizetype lower = 0; lower < s.regions.size(); ++lower)
+                for (qsizetype upper = lower + 1; upper < s.regions.size(); ++upper) {
+                    const SceneRegion& a = s.regions[lower];
+                    const SceneRegion& b = s.regions[upper];
+                    if (!a.rect.intersects(b.rect) || wordsOf(t, a.index) == wordsOf(t, b.index))
+                        continue;
+                    QVERIFY2(surface.contains(a.index),
+                             qPrintable(QString("%1: region %2 overlaps region %3 below it")
+                                            .arg(topicInfo(t).form)
+                                            .arg(b.index)
+                                            .arg(a.index)));
+                }
+        }
+    }
+
+    // An arrow points from free space: it covers no region but the surfaces.
+    void arrowsLieInFreeSpace() {
+        for (int t : finished) {
+            const SceneLayout s = sceneLayout(topicInfo(t).form);
+            const QSet<int> surface = surfaces(topicInfo(t).form);
+            for (const SceneArrow& a : s.arrows)
+                for (const SceneRegion& r : s.regions)
+                    QVERIFY2(surface.contains(r.index) || !r.rect.intersects(a.box()),
+                             qPrintable(QString("%1: arrow %2 covers region %3")
+                                            .arg(topicInfo(t).form)
+                                            .arg(a.index)
+                                            .arg(r.index)));
+        }
+    }
+
+    void everyPictureNameResolves() {
+        const PictureLoader pictures{AssetFinder(WORTBLICK_PICTURES_DIR)};
+        for (int t : finished) {
+            const TopicInfo& info = topicInfo(t);
+            const SceneLayout s = sceneLayout(info.form);
+            // The background is drawn at twice the logical size of the picture area.
+            const QImage background(pictures.resolve(info.background));
+            QCOMPARE(background.size(),
+                     QSize(s.picture.width() * 2 / 15, s.picture.height() * 2 / 15));
+            QStringList names;
+            if (info.sentenceStyle == SentenceStyle::Picture)
+                for (int n : info.sentences)
+                    names << info.sentencePicture(n);
+            for (const SceneControl& c : s.controls)
+                if (!c.picture.isEmpty())
+                    names << c.picture;
+            for (const QString& name : names)
+                QVERIFY2(!pictures.resolve(name).isEmpty(), qPrintable(name));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ScenesTest)
+#include "ScenesTest.moc"
