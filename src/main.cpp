@@ -17,7 +17,9 @@ int main(int argc, char* argv[]) {
     const QString appDir = QCoreApplication::applicationDirPath() + '/';
     RealPlatform machine(appDir);
     AppState app(machine.platform);
-    app.endProgram = [] { QCoreApplication::quit(); };
+    // exit(), not quit(): quit() first asks every window to close, and the index page keeps
+    // its window while the run ends.
+    app.endProgram = [] { QCoreApplication::exit(0); };
     Main start(app, appDir, [&app](int topicIndex, TopicHost& host) {
         return makeTopicScreen(app, topicIndex, host);
     });
