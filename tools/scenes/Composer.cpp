@@ -47,6 +47,16 @@ QString Composer::svg(const QJsonArray& art, QSize twips, QSize pixels) {
 QString Composer::item(const QJsonObject& o) {
     if (o.contains("svg"))
         return o["svg"].toString();
+    if (o.contains("translate")) {
+        const QJsonArray t = o["translate"].toArray();
+        QString group;
+        for (const QJsonValue& v : o["art"].toArray())
+            group += item(v.toObject());
+        return QString("<g transform=\"translate(%1 %2)\">%3</g>")
+            .arg(num(t[0]))
+            .arg(num(t[1]))
+            .arg(group);
+    }
     if (o.contains("icon"))
         return icon(o);
     if (o.contains("text"))
