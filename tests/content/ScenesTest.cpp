@@ -3,6 +3,7 @@
 #include "content/Vocabulary.h"
 #include "platform/PictureLoader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -61,6 +62,18 @@ class ScenesTest : public QObject {
             if (!sceneLayout(topicInfo(t).form).isEmpty())
                 finished << t;
         QVERIFY(finished.contains(Bathroom));
+    }
+
+    // A scene file that is rendered but not built into the program would leave its topic
+    // without click regions.
+    void everySceneFileIsBuiltIn() {
+        QStringList builtIn;
+        for (int t : finished)
+            builtIn << topicInfo(t).form + ".json";
+        builtIn.sort();
+        const QStringList files =
+            QDir(WORTBLICK_SCENES_DIR).entryList({"*.json"}, QDir::Files, QDir::Name);
+        QCOMPARE(files, builtIn);
     }
 
     void regionsAndMarksMatchTheCatalogue() {
