@@ -80,7 +80,8 @@ class ScenesTest : public QObject {
         for (int t : finished) {
             const TopicInfo& info = topicInfo(t);
             const SceneLayout s = sceneLayout(info.form);
-            const char* form = qPrintable(info.form);
+            const QByteArray name = info.form.toUtf8();
+            const char* form = name.constData();
             QCOMPARE(s.regions.size(), info.clickRegions.count()); // no region twice
             QVERIFY2(indicesOf(s.regions) == setOf(info.clickRegions), form);
             QVERIFY2(indicesOf(s.frames) == setOf(info.framedRegions), form);
