@@ -3,6 +3,7 @@
 #include "content/Vocabulary.h"
 #include "platform/PictureLoader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -63,11 +64,24 @@ class ScenesTest : public QObject {
         QVERIFY(finished.contains(Bathroom));
     }
 
+    // A scene file that is rendered but not built into the program would leave its topic
+    // without click regions.
+    void everySceneFileIsBuiltIn() {
+        QStringList builtIn;
+        for (int t : finished)
+            builtIn << topicInfo(t).form + ".json";
+        builtIn.sort();
+        const QStringList files =
+            QDir(WORTBLICK_SCENES_DIR).entryList({"*.json"}, QDir::Files, QDir::Name);
+        QCOMPARE(files, builtIn);
+    }
+
     void regionsAndMarksMatchTheCatalogue() {
         for (int t : finished) {
             const TopicInfo& info = topicInfo(t);
             const SceneLayout s = sceneLayout(info.form);
-            const char* form = qPrintable(info.form);
+            const QByteArray name = info.form.toUtf8();
+            const char* form = name.constData();
             QCOMPARE(s.regions.size(), info.clickRegions.count()); // no region twice
             QVERIFY2(indicesOf(s.regions) == setOf(info.clickRegions), form);
             QVERIFY2(indicesOf(s.frames) == setOf(info.framedRegions), form);

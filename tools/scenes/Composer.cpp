@@ -47,6 +47,16 @@ QString Composer::svg(const QJsonArray& art, QSize twips, QSize pixels) {
 QString Composer::item(const QJsonObject& o) {
     if (o.contains("svg"))
         return o["svg"].toString();
+    if (o.contains("translate")) {
+        const QJsonArray t = o["translate"].toArray();
+        QString group;
+        for (const QJsonValue& v : o["art"].toArray())
+            group += item(v.toObject());
+        return QString("<g transform=\"translate(%1 %2)\">%3</g>")
+            .arg(num(t[0]))
+            .arg(num(t[1]))
+            .arg(group);
+    }
     if (o.contains("icon"))
         return icon(o);
     if (o.contains("text"))
@@ -84,11 +94,17 @@ QString Composer::icon(const QJsonObject& o) {
     if (o["flip"].toBool())
         inner =
             QString("<g transform=\"translate(%1 0) scale(-1 1)\">%2</g>").arg(ic.width).arg(inner);
-    QString placed = QString("<g transform=\"translate(%1 %2) scale(%3)\">%4</g>")
-                         .arg(ix)
-                         .arg(iy)
-                         .arg(scale)
-                         .arg(inner);
+    // A nested viewport clips the icon to its own box: some icons hold stray shapes outside it.
+    QString placed =
+        QString("<svg x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" viewBox=\"0 0 %5 %6\" "
+                "overflow=\"hidden\">%7</svg>")
+            .arg(ix)
+            .arg(iy)
+            .arg(iw)
+            .arg(ih)
+            .arg(ic.width)
+            .arg(ic.height)
+            .arg(inner);
     if (o.contains("rotate"))
         placed = QString("<g transform=\"rotate(%1 %2 %3)\">%4</g>")
                      .arg(num(o["rotate"]))

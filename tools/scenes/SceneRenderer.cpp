@@ -46,8 +46,14 @@ QList<PictureJob> SceneRenderer::jobs(const QString& form, const QJsonObject& sc
         const QJsonObject o = v.toObject();
         if (o.contains("picture") && o.contains("art")) {
             const QJsonArray r = o["rect"].toArray();
-            result.append(
-                {o["picture"].toString(), QSize(r[2].toInt(), r[3].toInt()), o["art"].toArray()});
+            QJsonArray art;
+            // An overlay over the scene starts from the part of the scene picture it covers.
+            if (o["backdrop"].toBool())
+                art.append(QJsonObject{{"translate", QJsonArray{-r[0].toInt(), -r[1].toInt()}},
+                                       {"art", scene["art"]}});
+            for (const QJsonValue& a : o["art"].toArray())
+                art.append(a);
+            result.append({o["picture"].toString(), QSize(r[2].toInt(), r[3].toInt()), art});
         }
     }
     return result;
