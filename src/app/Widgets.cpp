@@ -52,6 +52,7 @@ PictureBox::PictureBox(QWidget* parent, const QColor& background)
 
 void PictureBox::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    shown_ = {};
     update();
 }
 
@@ -60,12 +61,18 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), background_);
     if (picture_.isNull())
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture keeps its proportions and fills the box from the top left, as its scene was
-    // drawn for a box of this size.
-    QSizeF size = picture_.size() / picture_.devicePixelRatio();
-    size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRectF(QPointF(0, 0), size), picture_, QRectF(picture_.rect()));
+    // drawn for a box of this size. It is scaled once for the box's size and density, so that
+    // repainting under a moving label costs no scaling.
+    const qreal density = devicePixelRatioF();
+    QSizeF logical = picture_.size() / picture_.devicePixelRatio();
+    logical.scale(QSizeF(size()), Qt::KeepAspectRatio);
+    const QSize device = (logical * density).toSize();
+    if (shown_.size() != device) {
+        shown_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown_.setDevicePixelRatio(density);
+    }
+    painter.drawPixmap(QPointF(0, 0), shown_);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

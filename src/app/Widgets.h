@@ -52,6 +52,7 @@ class PictureBox : public QWidget {
 
   private:
     QPixmap picture_;
+    QPixmap shown_; // picture_ scaled to the box
     QColor background_;
 };
 
