@@ -8,7 +8,7 @@ namespace wortblick {
 // A set of small non-negative indices (click regions, sentence numbers), written as in the
 // content tables: "0-35, 41-57", "4", "-" for none.
 class IndexSet {
-public:
+  public:
     IndexSet() = default;
     // The text is fixed content; a malformed one is a programming error and asserts.
     static IndexSet parse(const char* text);
@@ -22,7 +22,7 @@ public:
     auto begin() const { return indices_.begin(); }
     auto end() const { return indices_.end(); }
 
-private:
+  private:
     QList<int> indices_; // ascending, no repeats
 };
 

@@ -145,35 +145,56 @@ const TopicInfo& topicInfo(int topicIndex) {
 }
 
 QStringList generalSoundNames() {
-    QStringList names{"gen001.wav", "gen002.wav", "gen003.wav", "gen004.wav", "gen005.wav",
-                      "gen006.wav", "gen007.wav"};
+    QStringList names{"gen001.wav", "gen002.wav", "gen003.wav", "gen004.wav",
+                      "gen005.wav", "gen006.wav", "gen007.wav"};
     for (int score = 0; score <= 10; ++score)
         names << QStringLiteral("gen1%1.wav").arg(score, 2, 10, QLatin1Char('0'));
-    names << "gen201.wav" << "gen202.wav" << "gen203.wav" << "gen204.wav" << "gen205.wav"
-          << "gen206.wav" << "gen207.wav" << "gen207a.wav" << "Uhu.wav" << "Click.wav"
-          << "ABC-song.wav" << "Music.wav" << "Blank.wav";
+    names << "gen201.wav"
+          << "gen202.wav"
+          << "gen203.wav"
+          << "gen204.wav"
+          << "gen205.wav"
+          << "gen206.wav"
+          << "gen207.wav"
+          << "gen207a.wav"
+          << "Uhu.wav"
+          << "Click.wav"
+          << "ABC-song.wav"
+          << "Music.wav"
+          << "Blank.wav";
     return names;
 }
 
 QStringList furtherTopicSoundNames(int topicIndex) {
     switch (topicIndex) {
-    case DepStore: return {"DepStore\\DepStore002.wav", "DepStore\\DepStore003.wav"};
-    case Europe: return {"Europe\\Europe002.wav"};
-    case Going: return {"Going\\Going002.wav", "Going\\Going003.wav", "Going\\Going004.wav"};
-    case Leisure: return {"Leisure\\Leisure002.wav"};
-    case Musical: return {"Music\\Music002.wav"};
-    case Road: return {"Road\\Road002.wav", "Road/Road003.wav", "Road/Road004.wav"};
+    case DepStore:
+        return {"DepStore\\DepStore002.wav", "DepStore\\DepStore003.wav"};
+    case Europe:
+        return {"Europe\\Europe002.wav"};
+    case Going:
+        return {"Going\\Going002.wav", "Going\\Going003.wav", "Going\\Going004.wav"};
+    case Leisure:
+        return {"Leisure\\Leisure002.wav"};
+    case Musical:
+        return {"Music\\Music002.wav"};
+    case Road:
+        return {"Road\\Road002.wav", "Road/Road003.wav", "Road/Road004.wav"};
     case Seasons: {
         QStringList names;
         for (int n = 2; n <= 9; ++n)
             names << QStringLiteral("Seasons\\Seasons%1.wav").arg(n, 3, 10, QLatin1Char('0'));
         return names;
     }
-    case Shops: return {"Shops/Shops002.wav"};
-    case Sport: return {"Sport\\Sport002.wav"};
-    case Time: return {"Time/Time002.wav", "Time/Time003.wav"};
-    case World: return {"World\\World002.wav"};
-    default: return {};
+    case Shops:
+        return {"Shops/Shops002.wav"};
+    case Sport:
+        return {"Sport\\Sport002.wav"};
+    case Time:
+        return {"Time/Time002.wav", "Time/Time003.wav"};
+    case World:
+        return {"World\\World002.wav"};
+    default:
+        return {};
     }
 }
 

@@ -10,7 +10,7 @@ namespace wortblick {
 // The German word of each click region of a topic. A region has a word, an empty text (it
 // belongs to the scene but names nothing), or no entry at all.
 class WordTable {
-public:
+  public:
     WordTable() = default;
     explicit WordTable(QMap<int, QString> entries) : entries_(std::move(entries)) {}
 
@@ -23,7 +23,7 @@ public:
     QList<int> regions() const { return entries_.keys(); }
     const QMap<int, QString>& entries() const { return entries_; }
 
-private:
+  private:
     QMap<int, QString> entries_;
 };
 

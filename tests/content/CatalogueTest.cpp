@@ -7,7 +7,7 @@ using namespace wortblick;
 
 class CatalogueTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyTopicIsWhole() {
         QSet<QString> forms;
         for (int i = 0; i < TopicCount; ++i) {
