@@ -49,14 +49,15 @@ bool Speaker::loadPronunciations(const QString& path, QString* error) {
             continue;
         const QStringList fields = line.split('\t', Qt::SkipEmptyParts);
         if (fields.size() != 2) {
-            *error = QStringLiteral("%1:%2: expected word and phonemes").arg(path).arg(lineNumber);
+            *error =
+                QStringLiteral("%1:%2: expected word and replacement").arg(path).arg(lineNumber);
             return false;
         }
         // Whole words only, so that "Hamster" does not touch "Hamsterkäfig".
         QRegularExpression word("(?<![\\w-])" + QRegularExpression::escape(fields[0]) +
                                     "(?![\\w-])",
                                 QRegularExpression::UseUnicodePropertiesOption);
-        fixes_.append({word, "[[" + fields[1].trimmed() + "]]"});
+        fixes_.append({word, fields[1].trimmed()});
     }
     return true;
 }

@@ -17,10 +17,11 @@ class Speaker {
     static constexpr int Pitch = 52;
     static constexpr int WordGap = 1; // extra pause between words, in units of 10 ms
 
-    // Pronunciation fixes: lines "word <TAB> espeak phonemes", "#" for comments.
+    // Pronunciation fixes: lines "word <TAB> replacement", "#" for comments. A replacement in
+    // [[ ]] is espeak phonemes, any other is text.
     bool loadPronunciations(const QString& path, QString* error);
 
-    // The text as espeak gets it, with the fixed words replaced by their phonemes.
+    // The text as espeak gets it, with the fixed words replaced.
     QString prepared(const QString& text) const;
 
     // Speaks the text; when it is longer than maxMs (0: any length), speaks it faster until it
