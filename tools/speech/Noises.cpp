@@ -120,7 +120,9 @@ Wav music() {
         return Wav{0, {}};
     Wav all = mixed({tune, low, harmony}, {0.5, 0.35, 0.2});
     all.samples.resize(qsizetype(35.9 * Rate), 0);
-    all = soxOn(all, {"reverb", "20", "norm", "-4", "fade", "h", "0", "35.9", "0.3"});
+    // Softened (the plucked strings are bright) and given a little room.
+    all = soxOn(all,
+                {"lowpass", "3000", "reverb", "20", "norm", "-4", "fade", "h", "0", "35.9", "0.3"});
     all.samples.resize(qsizetype(35.9 * Rate), 0);
     return all;
 }
@@ -167,7 +169,7 @@ Wav song(const Speaker& speaker) {
     for (const SongFrame& frame : frames)
         melody << Note{notes.value(frame.letter), frame.lengthMs / 1000.0};
     melody << Note{"C4", 1.0} << Note{"E4", 1.0} << Note{"C5", 1.5};
-    Wav out = sox(noteChains(melody, 1.0, "pluck", 0.9));
+    Wav out = soxOn(sox(noteChains(melody, 1.0, "pluck", 0.9)), {"lowpass", "3000"});
     if (out.rate == 0)
         return out;
     for (qint16& s : out.samples)
