@@ -138,10 +138,11 @@ int main(int argc, char** argv) {
     }
 
     // Files made by an earlier manifest that no name requests any more.
+    QSet<QString> requested;
+    for (const Job& job : jobs)
+        requested.insert(job.path);
     for (auto it = oldIndex.cbegin(); it != oldIndex.cend(); ++it) {
-        const bool requested = std::any_of(jobs.cbegin(), jobs.cend(),
-                                           [&](const Job& j) { return j.path == it.key(); });
-        if (!requested)
+        if (!requested.contains(it.key()))
             QFile::remove(soundsDir.filePath(it.key()));
     }
 
