@@ -82,11 +82,12 @@ Wav click() {
 }
 
 Wav owl() {
-    // "U-hu": a short hoot and a longer, falling one, softened with a little room.
-    Wav dry = sox({"synth", "0.22",  "sine",    "392",  "fade", "h",    "0.04", "0.22", "0.1",
-                   ":",     "synth", "0.12",    "sine", "0",    "vol",  "0",    ":",    "synth",
-                   "0.6",   "sine",  "370-320", "fade", "h",    "0.05", "0.6",  "0.35"});
-    return soxOn(dry, {"tremolo", "7", "15", "reverb", "25", "norm", "-3"});
+    // "U-hu": a short hoot, a breath, and a longer, falling hoot, with a little room.
+    const QString hoots = "synth 0.22 sine 392 fade h 0.04 0.22 0.1 : "
+                          "synth 0.16 sine 0 vol 0 : "
+                          "synth 0.6 sine 370-320 fade h 0.05 0.6 0.35";
+    const Wav dry = sox(hoots.split(' '));
+    return soxOn(dry, {"tremolo", "7", "15", "reverb", "12", "norm", "-3"});
 }
 
 Wav music() {
@@ -189,7 +190,7 @@ Wav song(const Speaker& speaker) {
 }
 
 QString settings() {
-    return QStringLiteral("noises 1");
+    return QStringLiteral("noises 3");
 }
 
 } // namespace noises

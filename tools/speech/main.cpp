@@ -120,7 +120,13 @@ int main(int argc, char** argv) {
     const QDir soundsDir(args[3]);
     soundsDir.mkpath(".");
     const QHash<QString, QString> oldIndex = readIndex(soundsDir.filePath(IndexName));
-    const QString settings = Speaker::settings() + '|' + noises::settings();
+    // What shapes each kind of sound: the voice for speech, the sox recipes for the rest, both
+    // for the song.
+    const auto settingsOf = [](const QString& kind) {
+        if (kind == "speech")
+            return Speaker::settings();
+        return kind == "song" ? Speaker::settings() + '|' + noises::settings() : noises::settings();
+    };
 
     QList<int> todo;
     QHash<QString, QString> newIndex;
@@ -128,7 +134,7 @@ int main(int argc, char** argv) {
         Job& job = jobs[i];
         const QString what = job.kind + '|' + QString::number(job.maxMs) + '|' +
                              (job.kind == "speech" ? speaker.prepared(job.text) : QString()) + '|' +
-                             settings;
+                             settingsOf(job.kind);
         job.recipe = QCryptographicHash::hash(what.toUtf8(), QCryptographicHash::Sha1).toHex();
         if (oldIndex.value(job.path) == job.recipe &&
             QFileInfo(soundsDir.filePath(job.path)).isFile())
