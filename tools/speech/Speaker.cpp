@@ -97,8 +97,11 @@ Wav Speaker::speakOnce(const QString& text, int speed) const {
 Wav Speaker::speak(const QString& text, int maxMs) const {
     int speed = Speed;
     Wav wav = speakOnce(text, speed);
-    for (int attempt = 0; maxMs > 0 && wav.rate > 0 && wav.ms() > maxMs && attempt < 4; ++attempt) {
-        speed = std::min(450, int(speed * double(wav.ms()) / maxMs * 1.05) + 1);
+    // Pauses at punctuation shrink less than words, so the speed is raised a step at a time.
+    for (int attempt = 0;
+         maxMs > 0 && wav.rate > 0 && wav.ms() > maxMs && speed < MaxSpeed && attempt < 8;
+         ++attempt) {
+        speed = std::min(MaxSpeed, int(speed * double(wav.ms()) / maxMs * 1.08) + 1);
         wav = speakOnce(text, speed);
     }
     return wav;

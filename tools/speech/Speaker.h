@@ -15,7 +15,8 @@ class Speaker {
     static inline const QString Voice = QStringLiteral("de+f3");
     static constexpr int Speed = 140; // words per minute (espeak's default is 175)
     static constexpr int Pitch = 52;
-    static constexpr int WordGap = 1; // extra pause between words, in units of 10 ms
+    static constexpr int WordGap = 1;    // extra pause between words, in units of 10 ms
+    static constexpr int MaxSpeed = 450; // espeak-ng's fastest
 
     // Pronunciation fixes: lines "word <TAB> replacement", "#" for comments. A replacement in
     // [[ ]] is espeak phonemes, any other is text.
