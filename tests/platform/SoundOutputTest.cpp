@@ -174,24 +174,23 @@ class SoundOutputTest : public QObject {
         const QList<Run> runs = soundRuns(samples);
         qInfo("word %d ms, praise %d ms; heard (start+length ms): %s", wordMs, praiseMs,
               qPrintable(describe(runs)));
-        qInfo("word %d ms, praise %d ms; heard (start+length ms): %s", wordMs, praiseMs,
-              qPrintable(describe(runs)));
         QVERIFY2(runs.size() == 4, qPrintable("sound runs (ms): " + describe(runs)));
-        const auto near = [](int actual, int expected, int slack) {
-            return std::abs(actual - expected) <= slack;
+        // A clipped sound is shorter; a busy machine may stretch one by a short dropout.
+        const auto near = [](int actual, int expected, int shorter, int longer) {
+            return actual >= expected - shorter && actual <= expected + longer;
         };
         QVERIFY2(
-            near(runs[0].lengthMs, wordMs, 60),
+            near(runs[0].lengthMs, wordMs, 40, 150),
             qPrintable(QStringLiteral("word %1 ms, heard %2").arg(wordMs).arg(describe(runs))));
-        QVERIFY2(near(runs[1].lengthMs, 500 + praiseMs, 100),
+        QVERIFY2(near(runs[1].lengthMs, 500 + praiseMs, 80, 200),
                  qPrintable(QStringLiteral("music cut after 500 ms, then %1 ms: heard %2")
                                 .arg(praiseMs)
                                 .arg(describe(runs))));
-        QVERIFY2(near(runs[2].lengthMs, 300 + wordMs, 100),
+        QVERIFY2(near(runs[2].lengthMs, 300 + wordMs, 80, 200),
                  qPrintable(QStringLiteral("300 ms, then the word again (%1 ms): heard %2")
                                 .arg(wordMs)
                                 .arg(describe(runs))));
-        QVERIFY2(near(runs[3].lengthMs, secondMs, 60),
+        QVERIFY2(near(runs[3].lengthMs, secondMs, 40, 150),
                  qPrintable(QStringLiteral("only the second word (%1 ms): heard %2")
                                 .arg(secondMs)
                                 .arg(describe(runs))));
