@@ -6,7 +6,7 @@ packages=(
     cmake g++ ninja-build
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     gstreamer1.0-plugins-good
-    espeak-ng sox librsvg2-bin
+    espeak-ng libespeak-ng-dev sox librsvg2-bin
     fonts-comic-neue fonts-liberation fonts-dejavu-core fonts-sil-andika
     xvfb xauth pulseaudio pulseaudio-utils
 )

@@ -3,27 +3,39 @@
 #include "AssetFinder.h"
 #include "SoundPlayer.h"
 
-#include <QHash>
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <memory>
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace wortblick {
 
-// Plays WAV files through Qt Multimedia. A file that cannot be found or decoded gives the
-// system beep. Effects are kept once loaded, so a sound that plays again starts at once.
+// Plays WAV files (PCM) through one Qt audio output, so that a new sound cuts off the one that
+// plays. A file that cannot be found or read gives the system beep. The last few sounds are
+// kept decoded, so that a sound that plays again starts at once.
 class QtSoundPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
     explicit QtSoundPlayer(AssetFinder sounds, QObject* parent = nullptr);
+    ~QtSoundPlayer() override;
     void play(const QString& name) override;
 
   private:
-    QSoundEffect* effectFor(const QString& path);
+    struct Sound {
+        QString path;
+        QAudioFormat format;
+        QByteArray samples;
+    };
+    const Sound* load(const QString& path);
 
     AssetFinder sounds_;
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* current_ = nullptr;
+    QList<Sound> recent_; // most recently played first
+    QBuffer playing_;     // the samples the output reads
+    std::unique_ptr<QAudioSink> sink_;
 };
 
 } // namespace wortblick

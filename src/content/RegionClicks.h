@@ -1,0 +1,21 @@
+#pragma once
+
+namespace wortblick {
+
+// What a click on a scene region stands for, before any mode looks at it: the region itself,
+// another region whose object it is a further piece of (Town), or nothing (-1: the region is
+// ignored, Europe, World and Farm). Family's person shift comes on top (familyWordIndex).
+int clickedRegion(int topicIndex, int region);
+
+// A click region that is hidden from the start and never shown (Sport's "Tauchen").
+bool isNeverShown(int topicIndex, int region);
+
+// Family: the word index of a click region seen by a person (0 Peter, 1 Birgit, 2 Robert).
+inline int familyWordIndex(int region, int person) {
+    return region + 15 * person;
+}
+
+// Family: word indices that the words mode and the quiz ignore (the test does not).
+bool isSilentFamilyWord(int wordIndex);
+
+} // namespace wortblick

@@ -1,0 +1,148 @@
+#include "SoundNames.h"
+
+#include "ExercisePools.h"
+#include "PromptWording.h"
+#include "RegionClicks.h"
+#include "TopicCatalogue.h"
+#include "Vocabulary.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace wortblick {
+
+namespace {
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+SoundKind generalKind(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("blank.wav"))
+        return SoundKind::Silence;
+    if (lower == QLatin1String("music.wav"))
+        return SoundKind::Music;
+    if (lower == QLatin1String("click.wav"))
+        return SoundKind::Click;
+    if (lower == QLatin1String("uhu.wav"))
+        return SoundKind::Owl;
+    if (lower == QLatin1String("abc-song.wav"))
+        return SoundKind::Song;
+    return SoundKind::Speech;
+}
+
+QString wordOf(int topicIndex, int region) {
+    return wordTable(topicIndex).entry(region).value_or(QString());
+}
+
+// The regions whose word sound can be played: clicked in the words mode or as a wrong answer,
+// asked by the exercises (prompts of the spoken-word topics, the writing exercise, the review
+// of the test).
+QList<int> wordRegions(int topicIndex) {
+    const TopicInfo& topic = topicInfo(topicIndex);
+    QSet<int> regions;
+    if (topicIndex == FoodAndDrink) {
+        for (int r : quizPool(topicIndex))
+            regions.insert(r); // the menu entries and the quiz regions 0-35
+    } else {
+        for (int r : topic.clickRegions) {
+            if (isNeverShown(topicIndex, r))
+                continue;
+            if (topicIndex == Family) {
+                for (int person = 0; person < 3; ++person) {
+                    const int word = familyWordIndex(r, person);
+                    if (!isSilentFamilyWord(word))
+                        regions.insert(word);
+                }
+            } else if (const int acting = clickedRegion(topicIndex, r); acting >= 0) {
+                regions.insert(acting);
+            }
+        }
+    }
+    for (int r : quizPool(topicIndex))
+        regions.insert(r);
+    for (int r : writingPool(topicIndex))
+        regions.insert(r);
+    QList<int> sorted(regions.begin(), regions.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+SoundEntry spoken(const QString& name, const QString& text) {
+    if (text.trimmed().isEmpty())
+        return {name, SoundKind::Silence, {}};
+    return {name, SoundKind::Speech, text};
+}
+
+// "ein Spiegelei" -> "kein Spiegelei"
+QString negated(const QString& word) {
+    return word.startsWith(QLatin1String("ein")) ? 'k' + word : QStringLiteral("nicht ") + word;
+}
+
+void addTopicSounds(int topicIndex, QList<SoundEntry>& out) {
+    const TopicInfo& topic = topicInfo(topicIndex);
+    out << SoundEntry{topic.titleSound(), SoundKind::Speech, topic.title.trimmed()};
+    for (const QString& name : furtherTopicSoundNames(topicIndex))
+        out << SoundEntry{name, SoundKind::Speech, {}};
+
+    if (topicIndex == Alphabet) {
+        for (int code = 'A'; code <= 'Z'; ++code)
+            out << SoundEntry{letterSoundName(code), SoundKind::Speech, QString(QChar(code))};
+        return;
+    }
+    for (int r : wordRegions(topicIndex))
+        out << spoken(wordSoundName(topicIndex, r), wordOf(topicIndex, r));
+    if (topicIndex == FoodAndDrink) {
+        // The boiled egg and the fried egg, each clicked when the other was asked.
+        const int boiled = 26, fried = 35;
+        out << spoken(wordSoundName(topicIndex, boiled, QStringLiteral("a")),
+                      wordOf(topicIndex, boiled) + ", " + negated(wordOf(topicIndex, fried)));
+        out << spoken(wordSoundName(topicIndex, fried, QStringLiteral("a")),
+                      wordOf(topicIndex, fried) + ", " + negated(wordOf(topicIndex, boiled)));
+    }
+    const SentenceList& sentences = sentenceList(topicIndex);
+    for (int n : topic.sentences)
+        out << spoken(sentenceSoundName(topicIndex, n),
+                      sentences.value(n).replace('\n', ' ').simplified());
+    if (hasPromptRecordings(topicIndex)) {
+        for (int r : quizPool(topicIndex))
+            out << spoken(promptSoundName(topicIndex, r),
+                          spokenPromptText(topicIndex, r, wordOf(topicIndex, r)));
+    }
+}
+
+} // namespace
+
+QString wordSoundName(int topicIndex, int region, const QString& variant) {
+    return topicInfo(topicIndex).soundName('1' + twoDigits(region) + variant);
+}
+
+QString sentenceSoundName(int topicIndex, int sentence) {
+    return topicInfo(topicIndex).soundName(QStringLiteral("20") + QString::number(sentence));
+}
+
+QString promptSoundName(int topicIndex, int region) {
+    return topicInfo(topicIndex).soundName('3' + twoDigits(region));
+}
+
+QString letterSoundName(int characterCode) {
+    return topicInfo(Alphabet).soundName(QString::number(characterCode));
+}
+
+QString praiseSoundName(int score) {
+    return QStringLiteral("gen1") + twoDigits(score / 3) + QStringLiteral(".wav");
+}
+
+QList<SoundEntry> requestableSounds() {
+    QList<SoundEntry> out;
+    QStringList general = generalSoundNames();
+    general << QStringLiteral("blank.wav"); // the Alphabet screen's spelling of the silence
+    for (const QString& name : general)
+        out << SoundEntry{name, generalKind(name), {}};
+    for (int t = 0; t < TopicCount; ++t)
+        addTopicSounds(t, out);
+    return out;
+}
+
+} // namespace wortblick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace wortblick {
+
+// Names of the sounds the program plays, relative to the Sounds folder, formed by the rules of
+// the topic catalogue: title "001", words "1" + two-digit region, sentences "20" + number,
+// quiz prompts "3" + two-digit region, letters by character code.
+QString wordSoundName(int topicIndex, int region, const QString& variant = {});
+QString sentenceSoundName(int topicIndex, int sentence);
+QString promptSoundName(int topicIndex, int region);
+QString letterSoundName(int characterCode);
+QString praiseSoundName(int score); // "gen1" + two digits of score / 3
+
+enum class SoundKind { Speech, Silence, Music, Click, Owl, Song };
+
+struct SoundEntry {
+    QString name; // exactly as the program requests it ("\" or "/", letter case as played)
+    SoundKind kind = SoundKind::Speech;
+    // What a speech sound says. Empty for the general sounds and the lead-ins of single topics,
+    // whose texts are kept with the speech assets.
+    QString text;
+};
+
+// Every sound the program can request, each name once. A click region that names nothing
+// still plays its own sound name; that sound is silence.
+QList<SoundEntry> requestableSounds();
+
+} // namespace wortblick
