@@ -53,13 +53,13 @@ const std::array<PromptRule, TopicCount> rules = [] {
     r[LivingRoom] = {.einen = "4-6, 8, 10, 19", .derToDen = true, .fixed = "7:einen Jungen"};
     r[Kitchen] = {.verb = " Suche ", .einen = "10, 14, 17, 19, 24, 26, 28, 29, 34", .derToDen = true,
                   .fixed = "16:einen Jungen"};
-    r[Bedroom] = {.einen = "6, 11, 17, 20, 21, 24", .derToDen = true};
+    r[Bedroom] = {.einen = "6, 11, 17, 21, 24", .derToDen = true, .addEn = "21"};
     r[DiningRoom] = {.verb = " Suche ", .einen = "5, 7, 18, 19", .derToDen = true};
     r[Family] = {.rewrite = Rewrite::Family, .fixed = "1:Peters Schwester"};
     r[Pets] = {.verb = " Suche ", .einen = "1, 4, 7-9, 15, 17, 20", .derToDen = true,
                .fixed = "18:einen Welpen"};
     r[House] = {.einen = "19, 26-29, 31, 33, 34, 36", .derToDen = true};
-    r[Jobs1] = {.verb = " Suche ", .rewrite = Rewrite::Jobs, .addEn = "1, 2", .addN = "4"};
+    r[Jobs1] = {.verb = " Suche ", .rewrite = Rewrite::Jobs, .addEn = "1, 2", .addN = "4, 9"};
     r[Jobs2] = {.verb = " Suche ", .rewrite = Rewrite::Jobs, .addEn = "3, 18", .keep = "7"};
     r[Jobs3] = {.rewrite = Rewrite::Jobs, .addEn = "10, 11, 16, 17"};
     r[School] = {.verb = " Suche ", .einen = "3, 5, 7, 9, 16, 21, 23-25, 27, 31", .derToDen = true,
@@ -82,12 +82,12 @@ const std::array<PromptRule, TopicCount> rules = [] {
     r[Transport] = {.verb = " Suche ", .einen = "2, 11, 16, 17, 19, 21", .quoteZu = true};
     r[Zoo] = {.verb = " Suche ", .einen = "1, 5, 8, 9, 11, 12, 14, 17, 20-23",
               .fixed = "7:einen Elefanten; 16:einen Leoparden; 19:einen Affen; 24:einen Löwen; "
-              "25:den Eingang"};
+              "25:den Eingang", .addEn = "1, 14"};
     r[FruitAndVeg] = {.verb = " Suche ", .einen = "0, 2, 19, 21-23"};
     r[FoodAndDrink] = {.verb = " Suche ", .einen = "1, 29"};
     r[Road] = {.form = Form::Quoted, .recorded = false};
-    r[Farm] = {.einen = "3, 7, 9, 13, 16, 19, 22, 27", .derToDen = true};
-    r[DepStore] = {.einen = "14, 20", .derToDen = true};
+    r[Farm] = {.einen = "3, 7, 9, 13, 16, 19, 22, 27", .derToDen = true, .addN = "23"};
+    r[DepStore] = {.einen = "14, 20", .derToDen = true, .fixed = "21:den ersten Stock"};
     r[Station] = {.einen = "5, 13-15, 16, 17, 18, 21", .derToDen = true,
                   .fixed = "19:einen Kunden; 20:einen Reisenden", .addEn = "16, 17"};
     r[Going] = {.form = Form::QuotedNoStop, .recorded = false};
@@ -117,7 +117,11 @@ QString familyText(int wordIndex, const QString& word) {
         possessive = 6;
     else if (word.startsWith(QLatin1String("sein ")) || word.startsWith(QLatin1String("ihre ")))
         possessive = 5;
-    return QLatin1String(genitive) + word.mid(possessive);
+    QString relative = word.mid(possessive);
+    // "Neffe" takes an n as the object of "Finde".
+    if (relative == QLatin1String("Neffe"))
+        relative += 'n';
+    return QLatin1String(genitive) + relative;
 }
 
 QString articlesText(const PromptRule& rule, int region, const QString& word) {

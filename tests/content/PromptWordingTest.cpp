@@ -33,8 +33,13 @@ class PromptWordingTest : public QObject {
         row("Pets fixed", Pets, 18, "ein Welpe", " Suche einen Welpen. ");
         // Family: the possessive becomes the genitive of the person whose view the index is.
         row("Family seine", Family, 6, "seine Mutter", " Finde Peters Mutter. ");
-        row("Family sein", Family, 20, "sein Neffe", " Finde Birgits Neffe. ");
-        row("Family ihr", Family, 20, "ihr Neffe", " Finde Birgits Neffe. ");
+        row("Family sein", Family, 20, "sein Neffe", " Finde Birgits Neffen. ");
+        row("Family ihr", Family, 20, "ihr Neffe", " Finde Birgits Neffen. ");
+        row("neuter ein stays", Bedroom, 20, "ein Kopfkissen", " Finde ein Kopfkissen. ");
+        row("ordinal declined", DepStore, 21, "der erste Stock", " Finde den ersten Stock. ");
+        row("der Bauer", Farm, 23, "der Bauer", " Finde den Bauern. ");
+        row("ein Bauer", Jobs1, 9, "ein Bauer", " Suche einen Bauern. ");
+        row("ein Bär", Zoo, 1, "ein Bär", " Suche einen Bären. ");
         row("Family ihre", Family, 40, "ihre Enkelin", " Finde Roberts Enkelin. ");
         row("Family boundary 14", Family, 14, "seine Großeltern", " Finde Peters Großeltern. ");
         row("Family boundary 30", Family, 30, "seine Frau", " Finde Roberts Frau. ");

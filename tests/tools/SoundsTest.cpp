@@ -121,7 +121,7 @@ class SoundsTest : public QObject {
         row("Sport\\Sport106.wav", false); // never shown
         row("Family\\Family123.wav", true, "Birgit");
         row("Family\\Family111.wav", false); // silent word index
-        row("Family\\Family315.wav", true, "Finde Birgits Neffe.");
+        row("Family\\Family315.wav", true, "Finde Birgits Neffen.");
         row("Time\\Time300.wav", false);   // prompt spoken as gen004 + word
         row("House\\House202.wav", false); // no sentence 2
         row("FoodAndDrink\\FoodAndDrink126a.wav", true, "ein gekochtes Ei, kein Spiegelei");
