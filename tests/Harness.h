@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestPlatform.h"
 #include "app/AppState.h"
 #include "app/IndexPage.h"
 #include "app/Main.h"
@@ -20,14 +21,7 @@ namespace wortblick::test {
 
 // A whole run of the program on the virtual clock, with the recording sound player, an
 // empty Pictures folder and the remembered language in memory.
-struct Harness {
-    QTemporaryDir dir;
-    VirtualClock clock;
-    RecordingSoundPlayer sound{clock};
-    PictureLoader pictures{AssetFinder(dir.path())};
-    MemoryLanguageStore languageStore;
-    Platform platform{clock, sound, pictures, languageStore};
-    AppState app{platform};
+struct Harness : TestPlatform {
     int endings = 0;
     Main main{app, dir.path(),
               [this](int topic, TopicHost& host) { return makeTopicScreen(app, topic, host); }};

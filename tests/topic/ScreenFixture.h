@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestPlatform.h"
 #include "app/AppState.h"
 #include "app/Widgets.h"
 #include "content/SceneLayout.h"
@@ -22,14 +23,7 @@ namespace wortblick::test {
 
 // One topic screen on its own, on the virtual clock with the recording sound player, with a
 // scene handed in by the test (or none). The index page is not needed: the host does nothing.
-struct ScreenFixture : TopicHost {
-    QTemporaryDir dir;
-    VirtualClock clock;
-    RecordingSoundPlayer sound{clock};
-    PictureLoader pictures{AssetFinder(dir.path())};
-    MemoryLanguageStore languageStore;
-    Platform platform{clock, sound, pictures, languageStore};
-    AppState app{platform};
+struct ScreenFixture : TestPlatform, TopicHost {
     std::unique_ptr<TopicScreen> screen;
 
     void startTimerSetup() override {}
