@@ -101,8 +101,6 @@ class AssetsTest : public QObject {
     }
 
     void languageStoreReportsFailedWrite() {
-        if (QDir::home().absolutePath() == "/")
-            QSKIP("no home folder");
         // A settings file inside a path that is a regular file cannot be written.
         touch(dir.path() + "/notAFolder");
         SettingsLanguageStore store(dir.path() + "/notAFolder/settings.ini");
