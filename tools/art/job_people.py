@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Draws the working people of the job pages as SVG files in assets/art/.
+
+One body (front view, feet at y 600, 620 units tall) with poses given as arm
+paths, dressed per job; the props are drawn in the same picture so that hands
+hold them. Run it from the repository root: python3 tools/art/job_people.py
+"""
+import pathlib
+
+INK = "#7a5c50"
+SKIN = {"light": ("#f1c6a0", "#e0a77e"), "medium": ("#d9a066", "#c68a52"),
+        "tan": ("#c68a5e", "#b07548"), "dark": ("#8d5a3b", "#7a4a30")}
+
+
+def arm(points, sleeve, skin, bare_from=None):
+    """An arm through the points (shoulder, elbow, hand); the sleeve ends at
+    point index bare_from (None: long sleeve)."""
+    d = "M" + " L".join(f"{x} {y}" for x, y in points)
+    s = (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="28"/>'
+         f'<path d="{d}" fill="none" stroke="{sleeve}" stroke-width="22"/>')
+    if bare_from is not None:
+        bare = points[bare_from - 1:]
+        mx = (bare[0][0] + bare[1][0]) / 2
+        my = (bare[0][1] + bare[1][1]) / 2
+        db = f"M{mx} {my} " + " ".join(f"L{x} {y}" for x, y in bare[1:])
+        s += f'<path d="{db}" fill="none" stroke="{skin}" stroke-width="22"/>'
+    hx, hy = points[-1]
+    s += f'<circle cx="{hx}" cy="{hy}" r="14" fill="{skin}"/>'
+    return s
+
+
+def legs(trousers, shoes):
+    return (f'<path d="M76 330 H118 V586 H82 Z" fill="{trousers}"/>'
+            f'<path d="M122 330 H164 L158 586 H122 Z" fill="{trousers}"/>'
+            f'<path d="M120 352 V580" stroke-width="2"/>'
+            f'<path d="M72 580 H120 Q122 604 110 606 H76 Q66 604 72 580 Z" fill="{shoes}"/>'
+            f'<path d="M120 580 H168 Q174 604 164 606 H130 Q118 604 120 580 Z" fill="{shoes}"/>')
+
+
+def torso(shirt):
+    return (f'<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L168 340 H72 '
+            f'L70 256 L54 250 Z" fill="{shirt}"/>')
+
+
+def head(skin, hair, style, mouth="smile"):
+    face, shade = SKIN[skin]
+    s = f'<rect x="107" y="146" width="26" height="46" fill="{shade}"/>'
+    if style == "long":
+        s += f'<path d="M64 100 Q60 36 120 36 Q180 36 176 100 L182 186 Q150 196 120 190 Q90 196 58 186 Z" fill="{hair}"/>'
+    s += (f'<ellipse cx="72" cy="108" rx="9" ry="13" fill="{shade}"/>'
+          f'<ellipse cx="168" cy="108" rx="9" ry="13" fill="{shade}"/>'
+          f'<ellipse cx="120" cy="104" rx="48" ry="56" fill="{face}"/>')
+    if style in ("short", "long"):
+        s += f'<path d="M72 98 Q68 42 120 40 Q172 42 168 98 Q160 66 138 62 Q120 74 90 66 Q78 76 72 98 Z" fill="{hair}"/>'
+    elif style == "bald":
+        s += (f'<path d="M72 112 Q66 80 78 68 Q84 84 86 104 Z" fill="{hair}"/>'
+              f'<path d="M168 112 Q174 80 162 68 Q156 84 154 104 Z" fill="{hair}"/>')
+    elif style == "curly":
+        s += "".join(f'<circle cx="{x}" cy="{y}" r="15" fill="{hair}"/>' for x, y in
+                     [(78, 84), (86, 62), (104, 48), (124, 44), (144, 50), (160, 64), (166, 86)])
+    elif style == "bun":
+        s += (f'<circle cx="120" cy="34" r="20" fill="{hair}"/>'
+              f'<path d="M72 98 Q68 42 120 40 Q172 42 168 98 Q150 64 120 62 Q90 64 72 98 Z" fill="{hair}"/>')
+    s += ('<path d="M96 92 Q104 87 112 92 M128 92 Q136 87 144 92" fill="none" stroke="#5b3e2a" stroke-width="3.5"/>'
+          '<ellipse cx="104" cy="104" rx="4.5" ry="6" fill="#3a2a20" stroke="none"/>'
+          '<ellipse cx="136" cy="104" rx="4.5" ry="6" fill="#3a2a20" stroke="none"/>'
+          '<path d="M120 108 Q116 120 122 122" fill="none" stroke-width="2.5"/>'
+          '<ellipse cx="94" cy="122" rx="7" ry="4" fill="#f5a0a0" stroke="none"/>'
+          '<ellipse cx="146" cy="122" rx="7" ry="4" fill="#f5a0a0" stroke="none"/>')
+    if mouth == "smile":
+        s += '<path d="M108 130 Q120 142 132 130" fill="none" stroke-width="2.5"/>'
+    elif mouth == "open":
+        s += '<path d="M108 130 Q120 146 132 130 Z" fill="#c0504d" stroke-width="2.5"/>'
+    return s
+
+
+def svg(width, body, height=620):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}">\n'
+            f'<g stroke="{INK}" stroke-linejoin="round" stroke-linecap="round" stroke-width="3">\n'
+            f'{body}\n</g></svg>\n')
+
+
+def at(dx, body, dy=0):
+    return f'<g transform="translate({dx} {dy})">{body}</g>'
+
+
+SHIRT = "M68 196 Q120 176 172 196 L186 250 L170 256 L168 340 H72 L70 256 L54 250 Z"
+
+
+def striped(ident, base, stripe):
+    rows = "".join(f'<path d="M40 {y} H200" stroke="{stripe}" stroke-width="9"/>' for y in range(214, 340, 22))
+    return (f'<clipPath id="{ident}"><path d="{SHIRT}"/></clipPath><path d="{SHIRT}" fill="{base}"/>'
+            f'<g clip-path="url(#{ident})" stroke="none">{rows}</g><path d="{SHIRT}" fill="none"/>')
+
+
+def wheel(cx, cy, r):
+    out = ""
+    for c, s in [(1, 0), (0.7071, 0.7071), (0, 1), (-0.7071, 0.7071), (-1, 0), (-0.7071, -0.7071), (0, -1), (0.7071, -0.7071)]:
+        x, y = cx + (r + 24) * c, cy + (r + 24) * s
+        out += (f'<path d="M{cx} {cy} L{x:.1f} {y:.1f}" stroke="{INK}" stroke-width="14"/>'
+                f'<path d="M{cx} {cy} L{x:.1f} {y:.1f}" stroke="#b0763c" stroke-width="8"/>'
+                f'<circle cx="{x:.1f}" cy="{y:.1f}" r="9" fill="#b0763c"/>')
+    return (out + f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{INK}" stroke-width="22"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#b0763c" stroke-width="16"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="22" fill="#d99a52"/><circle cx="{cx}" cy="{cy}" r="8" fill="#8a5a30"/>')
+
+
+def sailor():
+    """A sailor in a striped shirt and cap at a ship's wheel."""
+    skin = SKIN["light"][0]
+    cap = ('<path d="M66 74 Q70 30 120 28 Q170 30 174 74 Q120 58 66 74 Z" fill="#ffffff"/>'
+           '<path d="M68 74 Q120 60 172 74 L170 90 Q120 78 70 90 Z" fill="#2f4f8a"/>'
+           '<circle cx="120" cy="27" r="7" fill="#c0504d"/>')
+    collar = '<path d="M94 188 L120 222 L146 188 Z" fill="#2f4f8a"/><path d="M112 206 L120 234 L128 206 Z" fill="#c0504d"/>'
+    body = (legs("#2f4f8a", "#3a2a20") + striped("sailorShirt", "#ffffff", "#2f4f8a") + collar
+            + head("light", "#d8a64a", "short") + cap
+            + '<path d="M104 400 H136 L148 606 H92 Z" fill="#a8733f"/>' + wheel(120, 352, 88)
+            + arm([(70, 214), (40, 262), (58, 284)], "#ffffff", skin, bare_from=2)
+            + arm([(170, 214), (200, 262), (182, 284)], "#ffffff", skin, bare_from=2))
+    return svg(240, body)
+
+
+def fisher():
+    """A fisher in yellow oilskins and sou'wester holding a rod with a fish on the line."""
+    skin = SKIN["medium"][0]
+    oil, oil_dark = "#f2c230", "#d9a520"
+    hat = ('<path d="M56 92 Q60 30 120 28 Q180 30 184 92 Q200 104 206 118 Q160 96 120 96 Q80 96 34 112 Q40 100 56 92 Z" fill="' + oil + '"/>'
+           '<path d="M70 90 Q120 78 170 90" fill="none"/>')
+    coat = (f'<path d="M62 196 Q120 176 178 196 L190 250 L176 256 L184 400 H56 L64 256 L50 250 Z" fill="{oil}"/>'
+            '<path d="M120 192 V398" /><circle cx="108" cy="240" r="4" fill="#7a5c50"/><circle cx="108" cy="290" r="4" fill="#7a5c50"/>'
+            '<circle cx="108" cy="340" r="4" fill="#7a5c50"/><path d="M100 188 L120 206 L140 188" fill="' + oil_dark + '"/>')
+    boots = ('<path d="M80 470 H118 V586 H82 Z" fill="#3f7a4a"/><path d="M122 470 H160 L158 586 H122 Z" fill="#3f7a4a"/>'
+             '<path d="M72 580 H120 Q122 604 110 606 H76 Q66 604 72 580 Z" fill="#2f5a38"/>'
+             '<path d="M120 580 H168 Q174 604 164 606 H130 Q118 604 120 580 Z" fill="#2f5a38"/>')
+    trousers = ('<path d="M76 380 H118 V480 H80 Z" fill="' + oil + '"/><path d="M122 380 H164 L162 480 H122 Z" fill="' + oil + '"/>')
+    rod = ('<path d="M150 330 L390 40" stroke="' + INK + '" stroke-width="12"/><path d="M150 330 L390 40" stroke="#6b4a32" stroke-width="6"/>'
+           '<circle cx="170" cy="306" r="12" fill="#c9c9c9"/>'
+           '<path d="M390 40 Q396 180 384 300" fill="none" stroke="#5b5b5b" stroke-width="2"/>')
+    fish = ('<g transform="translate(384 300) rotate(80)">'
+            '<path d="M0 0 Q40 -30 90 0 Q40 30 0 0 Z" fill="#6aa8d8"/><path d="M86 0 L116 -22 L112 0 L116 22 Z" fill="#4d8cc0"/>'
+            '<circle cx="22" cy="-4" r="5" fill="#ffffff"/><circle cx="22" cy="-4" r="2.5" fill="#2d2a2e" stroke="none"/>'
+            '<path d="M46 -14 Q56 0 46 14" fill="none"/></g>')
+    body = (trousers + boots + coat + head("medium", "#8a8a8a", "short") + hat + rod
+            + arm([(70, 214), (70, 290), (140, 340)], oil, skin)
+            + arm([(170, 214), (196, 270), (172, 306)], oil, skin) + fish)
+    return svg(430, body)
+
+
+def carpenter():
+    """A carpenter in blue overalls sawing a plank on a trestle."""
+    skin = SKIN["light"][0]
+    shirt = torso("#c0504d") + '<path d="M70 230 H170 M70 280 H170 M100 196 V340 M140 196 V340" stroke="#a03c3a" stroke-width="3"/>'
+    overalls = ('<path d="M80 236 H160 L166 350 H74 Z" fill="#4d79b8"/><path d="M80 236 L74 196 M160 236 L166 196" stroke="#4d79b8" stroke-width="10"/>'
+                '<rect x="100" y="254" width="40" height="30" fill="#5f8cc8"/><circle cx="84" cy="240" r="4" fill="#f2c230"/><circle cx="156" cy="240" r="4" fill="#f2c230"/>'
+                '<path d="M132 246 L150 236" stroke="#f2c230" stroke-width="6"/>')
+    pencil = '<path d="M160 66 L196 40" stroke="' + INK + '" stroke-width="10"/><path d="M160 66 L196 40" stroke="#f2c230" stroke-width="6"/>'
+    trestle = ('<path d="M270 390 L246 600 M270 390 L294 600 M380 390 L356 600 M380 390 L404 600" stroke="' + INK + '" stroke-width="16"/>'
+               '<path d="M270 390 L246 600 M270 390 L294 600 M380 390 L356 600 M380 390 L404 600" stroke="#b0763c" stroke-width="10"/>')
+    plank = ('<path d="M150 368 H440 V398 H150 Z" fill="#e3b27a"/><path d="M170 380 Q220 374 260 382 M320 386 Q370 378 420 384" fill="none" stroke="#c08a50" stroke-width="2"/>'
+             '<path d="M236 398 L232 420 M240 398 L246 414" stroke="#e3b27a" stroke-width="4"/>')
+    saw = ('<path d="M214 372 L190 250 L236 236 L252 366 Z" fill="#cfd6dc"/>'
+           '<path d="M214 372 L252 366" stroke="' + INK + '" stroke-width="3" stroke-dasharray="5 3"/>'
+           '<path d="M184 214 H246 L244 250 H186 Z" fill="#c0504d"/><rect x="200" y="222" width="30" height="16" rx="6" fill="#e8dccc"/>')
+    dust = '<circle cx="228" cy="430" r="4" fill="#e3b27a"/><circle cx="240" cy="450" r="3" fill="#e3b27a"/><circle cx="222" cy="462" r="3" fill="#e3b27a"/>'
+    body = (legs("#4d79b8", "#6b4a32") + shirt + overalls + head("light", "#b8622e", "short") + pencil
+            + trestle + plank + dust + saw
+            + arm([(70, 214), (96, 300), (170, 360)], "#c0504d", skin)
+            + arm([(170, 214), (200, 250), (214, 232)], "#c0504d", skin))
+    return svg(450, body)
+
+
+def priest():
+    """A priest in a black cassock with a white collar, holding a book with a cross."""
+    skin = SKIN["tan"][0]
+    cassock = ('<path d="M62 196 Q120 176 178 196 L190 250 L176 256 L196 592 H44 L64 256 L50 250 Z" fill="#34303a"/>'
+               + "".join(f'<circle cx="120" cy="{y}" r="3.5" fill="#8a8090" stroke="none"/>' for y in range(214, 590, 26))
+               + '<path d="M98 184 Q120 196 142 184 L142 200 Q120 210 98 200 Z" fill="#34303a"/>'
+               '<rect x="112" y="188" width="16" height="14" rx="2" fill="#ffffff"/>')
+    shoes = ('<path d="M70 588 H118 Q120 604 108 606 H76 Q64 604 70 588 Z" fill="#222026"/>'
+             '<path d="M122 588 H170 Q176 604 164 606 H132 Q120 604 122 588 Z" fill="#222026"/>')
+    book = ('<path d="M88 266 L152 258 L158 330 L94 338 Z" fill="#6b2f3a"/><path d="M152 258 L158 262 L164 334 L158 330" fill="#e8dccc"/>'
+            '<path d="M122 276 V318 M108 290 H136" stroke="#e8c24a" stroke-width="6"/>')
+    body = (shoes + cassock + head("tan", "#5b5b5b", "bald") + book
+            + arm([(70, 214), (70, 290), (96, 330)], "#34303a", skin)
+            + arm([(170, 214), (176, 286), (152, 300)], "#34303a", skin))
+    return svg(240, body)
+
+
+def hairdresser():
+    """A hairdresser cutting the hair of a customer in a chair."""
+    skin = SKIN["dark"][0]
+    tunic = torso("#3fa39a") + '<path d="M84 250 H156 L162 340 H78 Z" fill="#2d2a2e"/><rect x="96" y="270" width="22" height="24" fill="#3f3a40"/><path d="M104 270 V256 M110 270 V258" stroke="#cfd6dc" stroke-width="4"/>'
+    # customer in front, to the right: chair, cape, head
+    chair = ('<path d="M250 430 H410 V470 H250 Z" fill="#c0504d"/><path d="M330 470 V560" stroke="' + INK + '" stroke-width="18"/><path d="M330 470 V560" stroke="#9aa4ac" stroke-width="12"/>'
+             '<path d="M280 590 Q330 560 380 590 Z" fill="#9aa4ac"/><path d="M392 300 H420 V460 H392 Z" fill="#c0504d"/>')
+    cape = '<path d="M330 250 Q290 252 270 290 L246 460 H414 L390 290 Q370 252 330 250 Z" fill="#e8eef4"/><path d="M300 330 L296 440 M360 330 L366 440" fill="none" stroke="#c7d3de" stroke-width="3"/>'
+    cust = at(210, head("light", "#6b4a32", "short", mouth="smile"), 90)
+    snips = '<path d="M292 130 L300 142 M316 122 L318 136 M280 150 L290 156" stroke="#6b4a32" stroke-width="4"/>'
+    scissors = ('<path d="M244 112 L298 84 M244 112 L300 100" stroke="' + INK + '" stroke-width="8"/><path d="M244 112 L298 84 M244 112 L300 100" stroke="#cfd6dc" stroke-width="4"/>'
+                '<circle cx="232" cy="104" r="10" fill="none" stroke="#c0504d" stroke-width="6"/><circle cx="234" cy="124" r="10" fill="none" stroke="#c0504d" stroke-width="6"/>')
+    comb = '<rect x="346" y="126" width="50" height="14" rx="3" fill="#2d2a2e" transform="rotate(-30 370 133)"/>'
+    body = (legs("#2d2a2e", "#2d2a2e") + tunic + head("dark", "#2d2a2e", "curly")
+            + chair + cape + cust + snips
+            + arm([(170, 214), (214, 190), (236, 118)], "#3fa39a", skin, bare_from=2)
+            + scissors
+            + arm([(70, 214), (56, 300), (96, 330)], "#3fa39a", skin, bare_from=2))
+    return svg(430, body)
+
+
+def postman():
+    """A postman in a blue uniform and cap with a bag of letters, holding out a letter."""
+    skin = SKIN["light"][0]
+    jacket = torso("#3d5f9e") + '<path d="M100 190 L120 214 L140 190" fill="#f2c230"/><path d="M120 214 V340"/>'
+    cap = ('<path d="M70 66 Q72 24 120 22 Q168 24 170 66 Z" fill="#3d5f9e"/><path d="M70 64 H170 V76 H70 Z" fill="#f2c230"/>'
+           '<path d="M70 74 Q120 78 178 84 Q150 92 70 84 Z" fill="#2d2a2e"/>')
+    strap = '<path d="M156 196 L84 330" stroke="' + INK + '" stroke-width="14"/><path d="M156 196 L84 330" stroke="#a8733f" stroke-width="9"/>'
+    bag = ('<path d="M30 312 H104 Q110 370 96 392 H38 Q24 370 30 312 Z" fill="#f2c230"/><path d="M30 312 H104 L98 344 H36 Z" fill="#e0aa1c"/>'
+           '<rect x="42" y="292" width="40" height="26" fill="#ffffff" transform="rotate(-8 62 305)"/><rect x="56" y="288" width="36" height="24" fill="#dff0fa" transform="rotate(6 74 300)"/>')
+    letter = ('<g transform="rotate(-10 236 206)"><rect x="206" y="186" width="64" height="42" fill="#ffffff"/>'
+              '<path d="M206 186 L238 210 L270 186" fill="none"/><rect x="252" y="192" width="12" height="12" fill="#c0504d" stroke-width="2"/></g>')
+    body = (legs("#2f4f8a", "#2d2a2e") + jacket + head("light", "#6b4a32", "short") + cap + strap + bag
+            + arm([(70, 214), (60, 290), (70, 330)], "#3d5f9e", skin)
+            + arm([(170, 214), (210, 240), (236, 216)], "#3d5f9e", skin) + letter)
+    return svg(290, body)
+
+
+def flight_attendant():
+    """A flight attendant in a uniform with a neck scarf and cap, pushing a drinks trolley."""
+    skin = SKIN["medium"][0]
+    jacket = (torso("#2f4f8a") + '<path d="M96 190 L120 230 L144 190" fill="#ffffff"/>'
+              '<path d="M104 194 Q120 212 136 194 L146 214 L132 206 Q120 222 108 206 L94 214 Z" fill="#c0504d"/>'
+              '<circle cx="120" cy="270" r="4" fill="#e8c24a"/><circle cx="120" cy="306" r="4" fill="#e8c24a"/>')
+    skirt = '<path d="M72 336 H168 L178 452 H62 Z" fill="#2f4f8a"/>'
+    legs_ = ('<path d="M96 450 V584 M144 450 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 450 V584 M144 450 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#2d2a2e"/>'
+             '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#2d2a2e"/>')
+    hat = '<path d="M84 52 Q86 30 120 28 Q154 30 156 52 Z" fill="#2f4f8a" transform="rotate(-8 120 44)"/><path d="M86 50 H154" stroke="#e8c24a" stroke-width="5" transform="rotate(-8 120 44)"/>'
+    trolley = ('<rect x="200" y="330" width="170" height="240" rx="10" fill="#cfd6dc"/><path d="M214 390 H356 M214 450 H356 M214 510 H356" stroke-width="3"/>'
+               '<rect x="278" y="350" width="14" height="24" rx="3" fill="#9aa4ac"/>'
+               '<circle cx="226" cy="586" r="14" fill="#5b5b5b"/><circle cx="344" cy="586" r="14" fill="#5b5b5b"/>'
+               '<path d="M214 300 H236 V330 H214 Z" fill="#ffffff"/><path d="M246 294 H268 V330 H246 Z" fill="#f2a230"/>'
+               '<path d="M284 276 H300 L304 330 H280 Z" fill="#6aa8d8"/><path d="M316 300 H338 V330 H316 Z" fill="#ffffff"/><path d="M336 306 Q348 312 336 322" fill="none"/>')
+    body = (legs_ + skirt + jacket + head("medium", "#3a2a20", "bun", mouth="open") + hat + trolley
+            + arm([(70, 214), (62, 290), (84, 336)], "#2f4f8a", skin)
+            + arm([(170, 214), (184, 290), (210, 340)], "#2f4f8a", skin))
+    return svg(380, body)
+
+
+DRAWINGS = {
+    "job-sailor-wheel": sailor,
+    "job-fisher-rod": fisher,
+    "job-carpenter-sawing": carpenter,
+    "job-priest-cassock": priest,
+    "job-hairdresser-cutting": hairdresser,
+    "job-postman-letter": postman,
+    "job-flight-attendant-trolley": flight_attendant,
+}
+
+if __name__ == "__main__":
+    out = pathlib.Path("assets/art")
+    for name, draw in DRAWINGS.items():
+        (out / f"{name}.svg").write_text(draw())
+        print(out / f"{name}.svg")
