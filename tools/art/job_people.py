@@ -247,6 +247,138 @@ def flight_attendant():
     return svg(380, body)
 
 
+def photographer():
+    """A photographer taking a picture, the camera held up before his face."""
+    skin = SKIN["light"][0]
+    vest = (torso("#6aa8d8") + '<path d="M70 200 L100 194 L108 340 H72 Z M170 200 L140 194 L132 340 H168 Z" fill="#b89a5e"/>'
+            '<rect x="78" y="266" width="24" height="20" fill="#a88a4e"/><rect x="138" y="266" width="24" height="20" fill="#a88a4e"/>')
+    camera = ('<rect x="150" y="50" width="30" height="20" rx="3" fill="#5b5b5b"/>'
+              '<rect x="58" y="66" width="124" height="78" rx="12" fill="#3a3a40"/><rect x="66" y="74" width="22" height="12" rx="3" fill="#9aa4ac"/>'
+              '<circle cx="120" cy="106" r="32" fill="#9aa4ac"/><circle cx="120" cy="106" r="20" fill="#3f6f9f"/><circle cx="112" cy="98" r="6" fill="#dff0fa" stroke="none"/>')
+    flash = '<path d="M200 20 L210 40 L232 38 L216 52 L226 72 L206 62 L192 76 L194 54 L176 44 L198 40 Z" fill="#f9e27a"/>'
+    strap = '<path d="M70 110 Q70 200 120 214 Q170 200 170 110" fill="none" stroke="#2d2a2e" stroke-width="5"/>'
+    body = (legs("#6b5a4a", "#3a2a20") + vest + head("light", "#6b4a32", "curly") + strap + camera + flash
+            + arm([(70, 214), (30, 176), (56, 112)], "#6aa8d8", skin)
+            + arm([(170, 214), (210, 176), (184, 112)], "#6aa8d8", skin))
+    return svg(240, body)
+
+
+def shop_assistant():
+    """A shop assistant behind the counter at the till."""
+    skin = SKIN["light"][0]
+    top = torso("#e85a4f") + '<path d="M84 236 H156 L162 340 H78 Z" fill="#ffffff"/><rect x="94" y="210" width="30" height="16" rx="3" fill="#f9e27a"/>'
+    till = ('<path d="M250 250 H360 L368 324 H244 Z" fill="#cfd6dc"/><rect x="272" y="200" width="64" height="40" rx="6" fill="#3a3a40"/>'
+            '<path d="M284 222 H324" stroke="#7ad17a" stroke-width="6"/><path d="M300 240 V250" stroke-width="8"/>'
+            + "".join(f'<rect x="{262 + 22 * i}" y="{266 + 18 * j}" width="14" height="10" rx="2" fill="#ffffff" stroke-width="2"/>' for i in range(4) for j in range(2))
+            + '')
+    counter = ('<rect x="0" y="324" width="380" height="26" rx="6" fill="#c9a06a"/><rect x="10" y="350" width="360" height="256" fill="#b0763c"/>'
+               '<path d="M130 370 V590 M250 370 V590" stroke-width="3"/>')
+    goods = ('<rect x="10" y="270" width="44" height="54" rx="6" fill="#7ad17a"/><path d="M18 270 V256 H46 V270" fill="none"/>'
+             '<circle cx="78" cy="306" r="18" fill="#f2a230"/><circle cx="96" cy="310" r="14" fill="#e85a4f"/>')
+    body = (top + head("light", "#c9a06a", "long") + till + goods
+            + arm([(70, 214), (62, 290), (96, 316)], "#e85a4f", skin, bare_from=2)
+            + arm([(170, 214), (214, 270), (270, 262)], "#e85a4f", skin, bare_from=2) + counter)
+    return svg(380, body)
+
+
+def dressmaker():
+    """A dressmaker with a tape measure round her neck sewing a dress on a dress form."""
+    skin = SKIN["tan"][0]
+    top = torso("#8a6cc0")
+    skirt = '<path d="M72 330 H168 L182 470 H58 Z" fill="#3f3a40"/>'
+    legs_ = ('<path d="M96 466 V584 M144 466 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 466 V584 M144 466 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#6b4a32"/>'
+             '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#6b4a32"/>')
+    tape = ('<path d="M92 190 Q120 214 148 190 L140 300 H132 L134 206 Q120 214 106 206 L100 290 H92 Z" fill="#f2c230"/>'
+            + "".join(f'<path d="M{93 + (y - 200) * 0.0} {y} H{100}" stroke-width="2"/>' for y in range(220, 290, 14)))
+    form = ('<path d="M340 480 V584" stroke="' + INK + '" stroke-width="14"/><path d="M340 480 V584" stroke="#8a5a30" stroke-width="8"/>'
+            '<path d="M300 600 L340 580 L380 600" fill="none" stroke="#8a5a30" stroke-width="8"/>'
+            '<path d="M322 150 H358 V170 H322 Z" fill="#8a5a30"/>'
+            '<path d="M300 176 Q340 160 380 176 L378 230 Q372 260 366 282 L400 480 H280 L314 282 Q308 260 302 230 Z" fill="#f29ab8"/>'
+            '<path d="M314 282 H366" stroke-width="3"/><path d="M300 176 Q340 200 380 176" fill="none"/>'
+            '<path d="M290 470 Q340 440 392 470" fill="none" stroke="#ffffff" stroke-width="4" stroke-dasharray="8 8"/>'
+            '<circle cx="330" cy="220" r="5" fill="#e85a4f"/><circle cx="352" cy="240" r="5" fill="#e85a4f"/>')
+    needle = ('<path d="M266 260 L300 236" stroke="' + INK + '" stroke-width="6"/><path d="M266 260 L300 236" stroke="#cfd6dc" stroke-width="3"/>'
+              '<path d="M300 236 Q330 280 318 300" fill="none" stroke="#e85a4f" stroke-width="3"/>')
+    cushion = '<ellipse cx="66" cy="322" rx="22" ry="14" fill="#e85a4f"/><path d="M58 310 V300 M70 308 V296 M78 314 V304" stroke-width="3"/>'
+    body = (legs_ + skirt + top + head("tan", "#3a2a20", "bun") + tape + form
+            + arm([(70, 214), (52, 290), (70, 334)], "#8a6cc0", skin) + cushion
+            + arm([(170, 214), (214, 250), (262, 262)], "#8a6cc0", skin) + needle)
+    return svg(410, body)
+
+
+def model():
+    """A model posing on a catwalk, a hand on her hip, in a long red gown."""
+    skin = SKIN["light"][0]
+    gown = ('<path d="M78 196 Q120 182 162 196 L158 330 Q196 460 204 596 H36 Q44 460 82 330 Z" fill="#d8343f"/>'
+            '<path d="M120 340 Q110 470 86 596" fill="none" stroke="#b02a34" stroke-width="3"/>'
+            '<path d="M82 330 Q120 340 158 330" fill="none"/>')
+    necklace = '<path d="M100 196 Q120 214 140 196" fill="none" stroke="#f9e27a" stroke-width="5"/>'
+    glasses = ('<rect x="90" y="92" width="28" height="20" rx="8" fill="#2d2a2e"/><rect x="122" y="92" width="28" height="20" rx="8" fill="#2d2a2e"/>'
+               '<path d="M118 100 H122" stroke-width="3"/>')
+    body = (head("light", "#f2d16b", "long", mouth="smile") + glasses + gown + necklace
+            + arm([(78, 206), (36, 270), (84, 322)], skin, skin)
+            + arm([(162, 206), (204, 150), (172, 70)], skin, skin))
+    return svg(240, body)
+
+
+def driver():
+    """A driver in a cap at the wheel of a car, seen from the side."""
+    skin = SKIN["tan"][0]
+    person = ('<g transform="translate(234 48) scale(0.72)">' + torso("#ffffff")
+              + '<path d="M108 190 L120 214 L132 190 Z" fill="#2f4f8a"/>' + head("tan", "#2d2a2e", "short")
+              + '<path d="M68 70 Q72 28 120 26 Q168 28 172 70 Z" fill="#2d2a2e"/><path d="M68 70 H172 V80 H68 Z" fill="#e8c24a"/>'
+              '<path d="M66 80 Q40 84 34 96 Q60 96 72 88 Z" fill="#2d2a2e"/></g>')
+    car = ('<path d="M20 300 Q18 200 70 190 L150 180 Q190 60 260 52 H360 Q420 58 450 180 L490 190 Q512 210 508 300 Z" fill="#3f8fd0"/>'
+           '<path d="M268 178 V300 M160 260 H180 M300 250 H320" stroke-width="3"/>')
+    window = '<path d="M172 180 Q206 80 262 72 H350 Q396 78 428 180 Z" fill="#dff0fa"/>'
+    frame = '<path d="M170 178 Q204 104 262 98 H350 Q394 104 420 178 Z" fill="none" stroke="' + INK + '" stroke-width="10"/><path d="M240 76 V180" stroke-width="8"/>'
+    wheel = '<path d="M392 150 L400 186" stroke="' + INK + '" stroke-width="12"/><ellipse cx="390" cy="146" rx="9" ry="28" fill="none" stroke="#2d2a2e" stroke-width="10"/>'
+    hands = f'<circle cx="386" cy="124" r="11" fill="{skin}"/>'
+    arm_ = (f'<path d="M356 200 L376 168 L386 126" fill="none" stroke="{INK}" stroke-width="22"/>'
+            f'<path d="M356 200 L376 168 L386 126" fill="none" stroke="#ffffff" stroke-width="16"/>')
+    wheels = "".join(f'<circle cx="{cx}" cy="300" r="46" fill="#3a3a40"/><circle cx="{cx}" cy="300" r="20" fill="#cfd6dc"/>' for cx in (110, 410))
+    lights = '<path d="M490 214 Q506 220 506 240 H486 Z" fill="#f9e27a"/><path d="M22 214 H40 V244 H20 Z" fill="#e85a4f"/>'
+    clip = '<clipPath id="driverWindow"><path d="M170 178 Q204 104 262 98 H350 Q394 104 420 178 Z"/></clipPath>'
+    body = (clip + car + window + f'<g clip-path="url(#driverWindow)">{person}{arm_}{wheel}{hands}</g>' + frame + wheels + lights)
+    return svg(520, body, height=350)
+
+
+def cleaner():
+    """A cleaner in work overalls mopping the floor next to a bucket."""
+    skin = SKIN["dark"][0]
+    overall = torso("#5f9e8a") + '<path d="M120 190 V340" /><rect x="128" y="230" width="26" height="22" fill="#4f8a76"/>'
+    cap = ('<path d="M72 74 Q74 30 120 28 Q166 30 168 74 Z" fill="#5f9e8a"/><path d="M164 70 Q196 70 204 82 Q180 86 166 80 Z" fill="#4f8a76"/>')
+    mop = (f'<path d="M150 210 L310 560" stroke="{INK}" stroke-width="14"/><path d="M150 210 L310 560" stroke="#d9a066" stroke-width="8"/>'
+           '<path d="M270 556 H336 L344 600 H260 Z" fill="#e8eef4"/>'
+           '<path d="M270 570 L264 600 M286 570 L284 602 M302 570 L304 602 M318 570 L324 602" stroke-width="3"/>')
+    bucket = ('<path d="M330 470 H420 L410 600 H340 Z" fill="#3f8fd0"/><ellipse cx="375" cy="470" rx="45" ry="10" fill="#8cc4ea"/>'
+              '<path d="M334 470 Q375 420 416 470" fill="none" stroke-width="4"/>')
+    puddle = '<ellipse cx="290" cy="604" rx="110" ry="14" fill="#bfe0f4" stroke="none"/>'
+    body = (puddle + legs("#5f9e8a", "#3a2a20") + overall + head("dark", "#2d2a2e", "short") + cap + bucket + mop
+            + arm([(70, 214), (110, 330), (232, 388)], "#5f9e8a", skin)
+            + arm([(170, 214), (204, 250), (191, 298)], "#5f9e8a", skin))
+    return svg(430, body)
+
+
+def musician():
+    """A musician playing the guitar."""
+    skin = SKIN["light"][0]
+    guitar = (f'<path d="M112 276 L20 150" stroke="{INK}" stroke-width="22"/><path d="M112 276 L20 150" stroke="#8a5a30" stroke-width="16"/>'
+              '<rect x="4" y="124" width="26" height="36" rx="6" fill="#6b4a32" transform="rotate(-36 17 142)"/>'
+              '<circle cx="124" cy="290" r="40" fill="#e3a25a"/><circle cx="160" cy="336" r="52" fill="#e3a25a"/>'
+              '<path d="M96 258 Q124 300 190 356" fill="none" stroke="#e3a25a" stroke-width="30"/>'
+              '<circle cx="136" cy="306" r="14" fill="#5b3e2a"/><rect x="158" y="340" width="30" height="10" rx="3" fill="#5b3e2a" transform="rotate(36 173 345)"/>'
+              '<path d="M30 156 L176 352 M36 152 L182 348" stroke="#f4efe6" stroke-width="1.5"/>')
+    notes = ('<path d="M200 40 V90 M230 30 V80 M200 40 L230 30" stroke-width="5"/><ellipse cx="192" cy="92" rx="10" ry="8" fill="#2d2a2e"/>'
+             '<ellipse cx="222" cy="82" rx="10" ry="8" fill="#2d2a2e"/>')
+    body = (legs("#3a3a40", "#2d2a2e") + torso("#2f8f7f") + head("light", "#3a2a20", "curly", mouth="open") + guitar
+            + arm([(70, 214), (36, 230), (50, 186)], "#2f8f7f", skin)
+            + arm([(170, 214), (206, 280), (156, 322)], "#2f8f7f", skin) + notes)
+    return svg(250, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -255,6 +387,13 @@ DRAWINGS = {
     "job-hairdresser-cutting": hairdresser,
     "job-postman-letter": postman,
     "job-flight-attendant-trolley": flight_attendant,
+    "job-photographer-camera": photographer,
+    "job-shop-assistant-till": shop_assistant,
+    "job-dressmaker-sewing": dressmaker,
+    "job-model-posing": model,
+    "job-driver-car": driver,
+    "job-cleaner-mopping": cleaner,
+    "job-musician-guitar": musician,
 }
 
 if __name__ == "__main__":
