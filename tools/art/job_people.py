@@ -379,6 +379,134 @@ def musician():
     return svg(250, body)
 
 
+def house_painter(wall=True):
+    """A house painter in white overalls rolling yellow paint onto a wall (drawn
+    with a piece of wall, or without for a picture that draws the house)."""
+    skin = SKIN["medium"][0]
+    wall_art = ('<rect x="250" y="20" width="180" height="586" fill="#f4efe6"/>'
+            '<path d="M250 20 H330 V420 Q300 440 290 420 Q270 440 250 420 Z" fill="#f9d65a" stroke="none"/>'
+            '<rect x="250" y="20" width="180" height="586" fill="none"/>')
+    overall = (torso("#ffffff") + '<path d="M84 236 H156 L162 340 H78 Z" fill="#f4efe6"/><path d="M84 236 L76 196 M156 236 L164 196" stroke-width="6"/>'
+               '<circle cx="98" cy="300" r="7" fill="#f9d65a" stroke="none"/><circle cx="140" cy="266" r="5" fill="#f9d65a" stroke="none"/>')
+    cap = ('<path d="M70 72 Q72 30 120 28 Q168 30 170 72 Z" fill="#ffffff"/><path d="M166 68 Q198 68 208 80 Q182 84 168 78 Z" fill="#f4efe6"/>'
+           '<circle cx="100" cy="50" r="5" fill="#f9d65a" stroke="none"/>')
+    roller = (f'<path d="M150 330 L232 150 H262" fill="none" stroke="{INK}" stroke-width="12"/><path d="M150 330 L232 150 H262" fill="none" stroke="#9aa4ac" stroke-width="6"/>'
+              '<rect x="258" y="96" width="34" height="110" rx="12" fill="#f9d65a"/>')
+    bucket = ('<path d="M300 500 H390 L382 600 H308 Z" fill="#cfd6dc"/><ellipse cx="345" cy="500" rx="45" ry="10" fill="#f9d65a"/>'
+              '<path d="M310 540 L300 506 M304 520 Q296 530 304 540" fill="none" stroke="#f9d65a" stroke-width="8"/>')
+    body = ((wall_art if wall else '') + legs("#ffffff", "#6b4a32") + '<circle cx="100" cy="420" r="8" fill="#f9d65a" stroke="none"/><circle cx="146" cy="500" r="6" fill="#f9d65a" stroke="none"/>'
+            + overall + head("medium", "#3a2a20", "short") + cap + bucket + roller
+            + arm([(70, 214), (96, 300), (158, 318)], "#ffffff", skin, bare_from=2)
+            + arm([(170, 214), (206, 220), (202, 266)], "#ffffff", skin, bare_from=2))
+    return svg(440, body)
+
+
+def washerwoman():
+    """A washerwoman in a head scarf scrubbing a shirt on a washboard in a tub."""
+    skin = SKIN["tan"][0]
+    top = torso("#6aa8d8") + '<path d="M84 236 H156 L162 340 H78 Z" fill="#f4efe6"/>'
+    scarf = ('<path d="M64 96 Q62 36 120 34 Q178 36 176 96 Q150 60 120 62 Q90 60 64 96 Z" fill="#e85a4f"/>'
+             + "".join(f'<circle cx="{cx}" cy="{cy}" r="4" fill="#ffffff" stroke="none"/>' for cx, cy in [(96, 52), (120, 44), (144, 52), (108, 70), (134, 70)]))
+    board = ('<rect x="104" y="236" width="100" height="160" rx="10" fill="#c9a06a"/>'
+             + "".join(f'<path d="M116 {y} H192" stroke-width="3"/>' for y in range(262, 360, 14)))
+    shirt = '<path d="M120 300 L146 290 L176 300 L188 330 L174 334 L172 370 H124 L122 334 L108 330 Z" fill="#f29ab8"/>'
+    tub = ('<path d="M20 380 H300 L280 600 H40 Z" fill="#b0763c"/><path d="M24 420 H296 M30 520 H290" stroke="' + INK + '" stroke-width="10"/>'
+           '<path d="M24 420 H296 M30 520 H290" stroke="#9aa4ac" stroke-width="5"/>'
+           '<ellipse cx="160" cy="380" rx="140" ry="16" fill="#bfe0f4"/>')
+    foam = "".join(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#ffffff"/>' for cx, cy, r in
+                   [(50, 372, 16), (80, 364, 14), (230, 366, 16), (262, 372, 14), (200, 354, 12), (280, 354, 12), (40, 348, 10)])
+    body = (top + head("tan", "#3a2a20", "short") + scarf + board + shirt
+            + arm([(70, 214), (80, 300), (128, 320)], "#6aa8d8", skin, bare_from=2)
+            + arm([(170, 214), (204, 280), (168, 320)], "#6aa8d8", skin, bare_from=2) + tub + foam)
+    return svg(320, body)
+
+
+def florist():
+    """A florist in a green apron holding a bouquet, buckets of flowers beside her."""
+    skin = SKIN["light"][0]
+    top = torso("#f4efe6") + '<path d="M84 226 H156 L170 470 H70 Z" fill="#5aa469"/><path d="M84 226 L80 196 M156 226 L160 196" stroke-width="6"/><rect x="104" y="300" width="32" height="26" fill="#4a8a58"/>'
+    skirt = '<path d="M72 336 H168 L174 470 H66 Z" fill="#3f3a40"/>'
+    legs_ = ('<path d="M96 470 V584 M144 470 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 470 V584 M144 470 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#c0504d"/>'
+             '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#c0504d"/>')
+    def flower(cx, cy, c):
+        return (f'<circle cx="{cx}" cy="{cy}" r="16" fill="{c}"/><circle cx="{cx}" cy="{cy}" r="6" fill="#f9e27a"/>')
+    bouquet = ('<path d="M146 300 L196 170 H276 Z" fill="#f4efe6" transform="rotate(-20 170 300)"/>'
+               + flower(186, 150, "#e85a4f") + flower(214, 130, "#f29ab8") + flower(240, 150, "#e85a4f")
+               + flower(200, 178, "#f9d65a") + flower(228, 176, "#8a6cc0")
+               + '<path d="M150 274 L196 230 L206 258 Z" fill="#e8dccc"/>')
+    bucket = ('<path d="M290 470 H380 L372 600 H298 Z" fill="#6aa8d8"/>'
+              '<path d="M310 470 L300 390 M330 470 L334 370 M352 470 L368 392" stroke="#5aa469" stroke-width="6"/>'
+              + flower(300, 388, "#f29ab8") + flower(334, 364, "#e85a4f") + flower(368, 388, "#f9d65a")
+              + '<path d="M300 470 H372" />')
+    body = (legs_ + skirt + top + head("light", "#f2d16b", "long") + bucket
+            + arm([(70, 214), (64, 300), (88, 336)], "#f4efe6", skin, bare_from=2)
+            + arm([(170, 214), (196, 270), (166, 296)], "#f4efe6", skin, bare_from=2) + bouquet)
+    return svg(390, body)
+
+
+def shoemaker():
+    """A shoemaker in a leather apron hammering a shoe on a last at his bench."""
+    skin = SKIN["light"][0]
+    apron = torso("#e8dccc") + '<path d="M80 230 H160 L170 470 H70 Z" fill="#9a6a40"/><path d="M80 230 L76 196 M160 230 L164 196" stroke-width="6"/>'
+    moustache = '<path d="M104 124 Q112 116 120 122 Q128 116 136 124 Q128 130 120 126 Q112 130 104 124 Z" fill="#8a8a8a"/>'
+    glasses = '<circle cx="104" cy="104" r="11" fill="none" stroke-width="3"/><circle cx="136" cy="104" r="11" fill="none" stroke-width="3"/><path d="M115 104 H125" stroke-width="3"/>'
+    bench = ('<rect x="210" y="380" width="220" height="26" rx="6" fill="#b0763c"/><path d="M226 406 V600 M414 406 V600" stroke="' + INK + '" stroke-width="16"/>'
+             '<path d="M226 406 V600 M414 406 V600" stroke="#8a5a30" stroke-width="10"/>'
+             '<path d="M300 380 V300" stroke="' + INK + '" stroke-width="14"/><path d="M300 380 V300" stroke="#5b5b5b" stroke-width="8"/>')
+    shoe = ('<path d="M240 300 Q236 256 262 250 L300 262 Q340 250 360 262 Q380 270 380 300 Z" fill="#8a4a2a"/>'
+            '<path d="M236 300 H384 V312 H236 Z" fill="#3a2a20"/><path d="M262 252 Q270 236 290 240 L300 262" fill="#6b3a20"/>'
+            '<rect x="380" y="360" width="40" height="20" rx="4" fill="#c9a06a"/><circle cx="260" cy="370" r="5" fill="#9aa4ac"/><circle cx="276" cy="374" r="4" fill="#9aa4ac"/>')
+    hammer = (f'<path d="M222 130 L212 210" stroke="{INK}" stroke-width="12"/><path d="M222 130 L212 210" stroke="#b0763c" stroke-width="6"/>'
+              '<rect x="198" y="112" width="52" height="22" rx="4" fill="#5b5b5b" transform="rotate(8 224 123)"/>'
+              '<path d="M262 214 Q274 206 282 214 M258 200 Q272 188 288 198" fill="none" stroke-width="3"/>')
+    body = (legs("#3a3a40", "#3a2a20") + apron + head("light", "#8a8a8a", "bald") + moustache + glasses
+            + bench + shoe
+            + arm([(70, 214), (110, 300), (236, 290)], "#e8dccc", skin, bare_from=2)
+            + arm([(170, 214), (206, 240), (214, 200)], "#e8dccc", skin, bare_from=2) + hammer)
+    return svg(440, body)
+
+
+def architect():
+    """An architect drawing the plan of a house on a drawing board."""
+    skin = SKIN["light"][0]
+    jacket = torso("#3a3a40") + '<path d="M100 190 L120 260 L140 190 Z" fill="#ffffff"/>'
+    trousers = legs("#3a3a40", "#2d2a2e")
+    board = (f'<path d="M330 330 L290 600 M330 330 L370 600" stroke="{INK}" stroke-width="14"/><path d="M330 330 L290 600 M330 330 L370 600" stroke="#8a5a30" stroke-width="8"/>'
+             '<path d="M220 120 L440 90 L450 330 L230 350 Z" fill="#c9a06a"/>'
+             '<path d="M236 134 L428 108 L436 314 L246 334 Z" fill="#3f6f9f"/>'
+             '<path d="M290 290 V220 L340 180 L390 214 V284 Z M330 286 V250 H350 V284 M300 240 H320 V258 H300 Z" fill="none" stroke="#ffffff" stroke-width="4"/>'
+             '<path d="M260 310 H420" stroke="#ffffff" stroke-width="2" stroke-dasharray="6 6"/>'
+             '<path d="M236 336 L446 312" stroke-width="6"/>')
+    pencil = f'<path d="M262 196 L292 160" stroke="{INK}" stroke-width="10"/><path d="M262 196 L292 160" stroke="#f2c230" stroke-width="6"/>'
+    ruler = '<path d="M380 160 L430 150 L420 210 Z" fill="#bfe0f4" fill-opacity="0.8"/>'
+    body = (trousers + jacket + head("light", "#d9d9d9", "bun") + board + ruler
+            + arm([(70, 214), (66, 300), (92, 338)], "#3a3a40", skin)
+            + arm([(170, 214), (214, 240), (258, 202)], "#3a3a40", skin) + pencil)
+    return svg(460, body)
+
+
+def journalist():
+    """A journalist with a press card and a notebook, holding out a microphone."""
+    skin = SKIN["light"][0]
+    jacket = (torso("#c9a06a") + '<path d="M100 190 L120 250 L140 190 Z" fill="#6aa8d8"/>'
+              '<path d="M100 194 L118 250 M140 194 L122 250" stroke-width="3"/>')
+    card = ('<path d="M104 196 L116 250 M136 196 L124 250" stroke="#e85a4f" stroke-width="4"/>'
+            '<rect x="106" y="250" width="30" height="40" rx="3" fill="#ffffff"/><rect x="110" y="256" width="22" height="10" fill="#e85a4f" stroke="none"/>'
+            '<path d="M112 274 H130 M112 282 H126" stroke-width="2"/>')
+    mic = (f'<path d="M212 200 L236 150" stroke="{INK}" stroke-width="16"/><path d="M212 200 L236 150" stroke="#3a3a40" stroke-width="10"/>'
+           '<circle cx="242" cy="136" r="18" fill="#9aa4ac"/><path d="M230 130 H254 M232 142 H252" stroke-width="2"/>'
+           '<rect x="214" y="168" width="22" height="14" rx="3" fill="#e85a4f" transform="rotate(25 225 175)"/>')
+    notebook = ('<rect x="36" y="276" width="54" height="66" rx="4" fill="#ffffff" transform="rotate(-10 63 309)"/>'
+                '<path d="M44 296 H80 M44 308 H76 M46 320 H80" stroke-width="2" transform="rotate(-10 63 309)"/>'
+                '<path d="M36 276 H90" stroke="#e85a4f" stroke-width="6" transform="rotate(-10 63 309)"/>')
+    body = (legs("#3a3a40", "#6b4a32") + jacket + head("light", "#d9d9d9", "short") + card
+            + arm([(70, 214), (50, 290), (60, 330)], "#c9a06a", skin) + notebook
+            + arm([(170, 214), (206, 250), (218, 198)], "#c9a06a", skin) + mic)
+    return svg(270, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -394,6 +522,13 @@ DRAWINGS = {
     "job-driver-car": driver,
     "job-cleaner-mopping": cleaner,
     "job-musician-guitar": musician,
+    "job-painter-roller": house_painter,
+    "job-painter-roller-alone": lambda: house_painter(wall=False),
+    "job-washerwoman-tub": washerwoman,
+    "job-florist-bouquet": florist,
+    "job-shoemaker-hammer": shoemaker,
+    "job-architect-plan": architect,
+    "job-journalist-microphone": journalist,
 }
 
 if __name__ == "__main__":
