@@ -507,6 +507,31 @@ def journalist():
     return svg(270, body)
 
 
+def police_arrest():
+    """A police officer leading away a masked robber in handcuffs."""
+    skin = SKIN["medium"][0]
+    rskin = SKIN["light"][0]
+    uniform = (torso("#2f4f8a") + '<path d="M100 190 L120 214 L140 190" fill="#bfe0f4"/><path d="M120 214 V340"/>'
+               '<path d="M140 236 L150 226 L160 236 L156 250 H144 Z" fill="#f2c230"/><rect x="70" y="318" width="100" height="16" fill="#2d2a2e"/>')
+    cap = ('<path d="M66 70 Q70 22 120 20 Q170 22 174 70 Z" fill="#2f4f8a"/><path d="M68 68 H172 V80 H68 Z" fill="#ffffff"/>'
+           '<path d="M68 80 Q120 84 176 92 Q150 100 68 90 Z" fill="#2d2a2e"/><path d="M112 34 L120 26 L128 34 L126 48 H114 Z" fill="#f2c230"/>')
+    officer = (legs("#2f4f8a", "#2d2a2e") + uniform + head("medium", "#3a2a20", "short") + cap
+               + arm([(70, 214), (54, 290), (66, 330)], "#2f4f8a", skin))
+    mask = ('<path d="M72 90 H168 V116 H72 Z" fill="#2d2a2e"/><ellipse cx="104" cy="104" rx="10" ry="8" fill="#f4efe6" stroke="none"/>'
+            '<ellipse cx="136" cy="104" rx="10" ry="8" fill="#f4efe6" stroke="none"/>'
+            '<circle cx="104" cy="104" r="4" fill="#3a2a20" stroke="none"/><circle cx="136" cy="104" r="4" fill="#3a2a20" stroke="none"/>')
+    beanie = '<path d="M70 84 Q70 30 120 28 Q170 30 170 84 Z" fill="#3a3a40"/><path d="M68 78 H172 V92 H68 Z" fill="#2d2a2e"/>'
+    cuffs = ('<circle cx="110" cy="328" r="12" fill="none" stroke="#9aa4ac" stroke-width="6"/><circle cx="132" cy="328" r="12" fill="none" stroke="#9aa4ac" stroke-width="6"/>')
+    robber = (legs("#3a3a40", "#2d2a2e") + striped("robberShirt", "#ffffff", "#3a3a40")
+              + head("light", "#6b4a32", "short", mouth="none") + '<path d="M108 136 Q120 128 132 136" fill="none" stroke-width="2.5"/>'
+              + beanie + mask
+              + arm([(70, 214), (70, 290), (110, 330)], "#ffffff", rskin)
+              + arm([(170, 214), (170, 290), (132, 330)], "#ffffff", rskin) + cuffs)
+    body = (at(270, robber) + officer
+            + arm([(170, 214), (220, 250), (336, 250)], "#2f4f8a", skin))
+    return svg(520, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -529,6 +554,7 @@ DRAWINGS = {
     "job-shoemaker-hammer": shoemaker,
     "job-architect-plan": architect,
     "job-journalist-microphone": journalist,
+    "job-police-arrest": police_arrest,
 }
 
 if __name__ == "__main__":
