@@ -532,6 +532,123 @@ def police_arrest():
     return svg(520, body)
 
 
+def butcher():
+    """A butcher in a white coat and striped apron cutting meat on a block, sausages above."""
+    skin = SKIN["light"][0]
+    coat = ('<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L172 420 H68 L70 256 L54 250 Z" fill="#ffffff"/>')
+    stripes = "".join(f'<path d="M{x} 220 V470" stroke="#3f6f9f" stroke-width="7"/>' for x in range(88, 160, 16))
+    apron = ('<clipPath id="butcherApron"><path d="M82 226 H158 L168 470 H72 Z"/></clipPath>'
+             '<path d="M82 226 H158 L168 470 H72 Z" fill="#ffffff"/>'
+             f'<g clip-path="url(#butcherApron)" stroke="none">{stripes}</g><path d="M82 226 H158 L168 470 H72 Z" fill="none"/>')
+    cap = '<path d="M74 72 Q76 40 120 38 Q164 40 166 72 Z" fill="#ffffff"/><path d="M74 72 H166" stroke-width="4"/>'
+    block = ('<rect x="230" y="380" width="200" height="60" rx="8" fill="#c9a06a"/><path d="M240 440 H420 V606 H240 Z" fill="#a8733f"/>'
+             '<path d="M240 470 H420" stroke-width="3"/>')
+    meat = ('<path d="M266 384 Q256 340 300 332 Q350 324 372 350 Q392 380 356 390 Z" fill="#e0605a"/>'
+            '<path d="M284 364 Q310 350 340 360" fill="none" stroke="#ffffff" stroke-width="5"/>')
+    cleaver = (f'<path d="M216 196 L206 240" stroke="{INK}" stroke-width="14"/><path d="M216 196 L206 240" stroke="#6b4a32" stroke-width="8"/>'
+               '<path d="M214 150 L276 146 L272 196 L212 200 Z" fill="#cfd6dc"/>')
+    rail = (f'<path d="M250 40 H440" stroke="{INK}" stroke-width="10"/><path d="M250 40 H440" stroke="#9aa4ac" stroke-width="5"/>'
+            + "".join(f'<path d="M{x} 40 V56" stroke-width="3"/><rect x="{x - 12}" y="56" width="24" height="90" rx="12" fill="#b04a3a"/>'
+                      f'<rect x="{x - 12}" y="146" width="24" height="70" rx="12" fill="#c05a48"/>' for x in (280, 330, 380, 420)))
+    body = (legs("#3a3a40", "#2d2a2e") + coat + apron + head("light", "#b8622e", "short") + cap + rail + block + meat
+            + arm([(70, 214), (110, 320), (262, 372)], "#ffffff", skin)
+            + arm([(170, 214), (206, 260), (210, 220)], "#ffffff", skin) + cleaver)
+    return svg(450, body)
+
+
+def server(woman):
+    """A waiter (or waitress) carrying a tray of drinks (of coffee and cake)."""
+    skin = SKIN["tan" if woman else "light"][0]
+    if woman:
+        clothes = ('<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L180 460 H60 L70 256 L54 250 Z" fill="#2d2a2e"/>'
+                   '<path d="M84 300 H156 L166 450 H74 Z" fill="#ffffff"/><path d="M84 300 H156" stroke-width="5"/>'
+                   '<path d="M100 190 L120 214 L140 190" fill="#ffffff"/>')
+        lower = ('<path d="M96 458 V584 M144 458 V584" stroke="' + INK + '" stroke-width="28"/>'
+                 '<path d="M96 458 V584 M144 458 V584" stroke="' + skin + '" stroke-width="22"/>'
+                 '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#2d2a2e"/>'
+                 '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#2d2a2e"/>')
+        hair = head("tan", "#6b3a20", "bun") + '<path d="M80 56 Q120 36 160 56" fill="none" stroke="#ffffff" stroke-width="8"/>'
+        load = ('<path d="M206 168 H236 L232 132 H210 Z" fill="#ffffff"/><path d="M234 140 Q246 146 234 156" fill="none"/>'
+                '<path d="M202 168 H240" stroke-width="4"/>'
+                '<path d="M250 168 L256 138 L292 130 L294 168 Z" fill="#f9e2b0"/><path d="M256 138 L292 130 L290 144 L256 150 Z" fill="#f29ab8"/>'
+                '<circle cx="276" cy="124" r="8" fill="#e85a4f"/>')
+    else:
+        clothes = (torso("#ffffff") + '<path d="M78 206 L100 196 L120 300 L140 196 L162 206 L164 340 H76 Z" fill="#2d2a2e"/>'
+                   '<path d="M106 196 L120 202 L134 196 L134 210 L120 204 L106 210 Z" fill="#2d2a2e"/>'
+                   '<circle cx="120" cy="270" r="3" fill="#9aa4ac"/>')
+        lower = legs("#2d2a2e", "#2d2a2e")
+        hair = head("light", "#6b4a32", "short")
+        load = ('<path d="M212 168 L206 120 Q218 104 230 120 L224 168 Z" fill="#3f7a4a"/><path d="M214 104 H222 V92 H214 Z" fill="#f2c230"/>'
+                '<path d="M246 124 Q246 146 258 148 Q270 146 270 124 Z" fill="#d8343f"/><path d="M258 148 V164 M250 168 H266" stroke-width="3"/>'
+                '<path d="M278 132 H298 L296 168 H280 Z" fill="#dff0fa"/>')
+    tray = '<ellipse cx="250" cy="172" rx="62" ry="10" fill="#cfd6dc"/>'
+    towel = '<path d="M48 290 L78 288 L84 360 L70 352 L56 364 Z" fill="#ffffff"/>'
+    body = (lower + clothes + hair + load + tray
+            + arm([(70, 214), (52, 290), (80, 320)], "#2d2a2e" if woman else "#ffffff", skin) + ('' if woman else towel)
+            + arm([(170, 214), (210, 250), (240, 186)], "#2d2a2e" if woman else "#ffffff", skin))
+    return svg(320, body)
+
+
+def baker():
+    """A baker in white pushing a loaf into a brick oven on a long wooden peel."""
+    skin = SKIN["light"][0]
+    clothes = torso("#ffffff") + '<path d="M84 236 H156 L166 470 H74 Z" fill="#f4efe6"/><path d="M84 236 L78 196 M156 236 L162 196" stroke-width="6"/>'
+    hat = '<path d="M70 76 Q60 20 100 26 Q120 4 140 26 Q180 20 170 76 Z" fill="#ffffff"/><path d="M70 76 H170" stroke-width="4"/><path d="M100 30 V70 M140 30 V70" stroke-width="2"/>'
+    oven = ('<path d="M270 606 V260 Q270 150 380 150 Q490 150 490 260 V606 Z" fill="#c0604a"/>'
+            + "".join(f'<path d="M270 {y} H490" stroke="#a04a38" stroke-width="3"/>' for y in range(300, 600, 40))
+            + '<path d="M300 470 V380 Q300 320 380 320 Q460 320 460 380 V470 Z" fill="#3a2a20"/>'
+            '<path d="M320 470 Q340 420 360 460 Q380 400 400 460 Q420 424 440 470 Z" fill="#f2a230"/>'
+            '<path d="M270 470 H490" stroke-width="6"/>')
+    peel = (f'<path d="M150 336 L330 426" stroke="{INK}" stroke-width="14"/><path d="M150 336 L330 426" stroke="#c9a06a" stroke-width="8"/>'
+            '<path d="M320 420 L400 440 L396 458 L316 438 Z" fill="#c9a06a"/>'
+            '<path d="M326 430 Q340 400 370 404 Q396 410 392 438 Z" fill="#d99a52"/><path d="M340 418 L348 426 M356 412 L364 420 M372 412 L380 420" stroke-width="3"/>')
+    body = (legs("#f4efe6", "#6b4a32") + clothes + head("light", "#d8a64a", "short") + hat + oven + peel
+            + arm([(70, 214), (100, 300), (170, 346)], "#ffffff", skin, bare_from=2)
+            + arm([(170, 214), (220, 300), (240, 380)], "#ffffff", skin, bare_from=2))
+    return svg(500, body)
+
+
+def electrician():
+    """An electrician at an open fuse box with a screwdriver, holding a light bulb."""
+    skin = SKIN["tan"][0]
+    overall = (torso("#f2a230") + '<path d="M84 236 H156 L166 350 H74 Z" fill="#3f6f9f"/><path d="M84 236 L78 196 M156 236 L162 196" stroke="#3f6f9f" stroke-width="10"/>'
+               '<rect x="70" y="330" width="100" height="20" fill="#6b4a32"/><rect x="80" y="346" width="14" height="30" fill="#e85a4f"/><rect x="146" y="346" width="12" height="26" fill="#f2c230"/>')
+    helmet = '<path d="M66 86 Q64 26 120 24 Q176 26 174 86 Z" fill="#f2c230"/><path d="M58 86 H182 V96 H58 Z" fill="#f2c230"/><path d="M120 26 V84" stroke-width="3"/>'
+    box = ('<rect x="250" y="120" width="170" height="230" rx="8" fill="#cfd6dc"/><rect x="266" y="140" width="138" height="190" rx="4" fill="#e8eef4"/>'
+           + "".join(f'<rect x="{278 + 30 * i}" y="{y}" width="18" height="34" rx="3" fill="#ffffff"/><rect x="{281 + 30 * i}" y="{y + 4}" width="12" height="12" fill="#3a3a40" stroke="none"/>' for i in range(4) for y in (160, 220))
+           + '<path d="M335 24 L375 94 H295 Z" fill="#f2c230"/><path d="M338 44 L322 66 H338 L328 86 L352 60 H336 L344 44 Z" fill="#2d2a2e" stroke="none"/>'
+           '<path d="M335 94 V120" stroke-width="4"/>'
+           '<path d="M420 300 Q460 320 440 400 Q420 480 460 606" fill="none" stroke="#2d2a2e" stroke-width="6"/>')
+    driver = (f'<path d="M236 236 L276 226" stroke="{INK}" stroke-width="8"/><path d="M236 236 L276 226" stroke="#9aa4ac" stroke-width="4"/>'
+              '<rect x="212" y="230" width="30" height="16" rx="6" fill="#e85a4f" transform="rotate(-14 227 238)"/>')
+    bulb = ('<circle cx="44" cy="240" r="30" fill="#f9e27a" stroke="none" opacity="0.6"/><path d="M30 246 Q20 214 44 208 Q68 214 58 246 Z" fill="#f9e27a"/>'
+            '<rect x="34" y="246" width="20" height="18" fill="#9aa4ac"/>')
+    body = (legs("#3f6f9f", "#3a2a20") + overall + head("tan", "#2d2a2e", "short") + helmet + box
+            + arm([(70, 214), (40, 280), (44, 270)], "#f2a230", skin, bare_from=2) + bulb
+            + arm([(170, 214), (200, 270), (228, 240)], "#f2a230", skin, bare_from=2) + driver)
+    return svg(470, body)
+
+
+def plumber():
+    """A plumber in a cap and overalls tightening the pipe under a dripping basin."""
+    skin = SKIN["dark"][0]
+    overall = (torso("#e85a4f") + '<path d="M84 236 H156 L166 350 H74 Z" fill="#3f6f9f"/><path d="M84 236 L78 196 M156 236 L162 196" stroke="#3f6f9f" stroke-width="10"/>'
+               '<circle cx="86" cy="240" r="4" fill="#f2c230"/><circle cx="154" cy="240" r="4" fill="#f2c230"/>')
+    cap = '<path d="M70 74 Q72 30 120 28 Q168 30 170 74 Z" fill="#e85a4f"/><path d="M166 70 Q198 70 206 82 Q182 86 168 80 Z" fill="#c04a40"/>'
+    wall = '<rect x="260" y="0" width="200" height="606" fill="#dff0fa" stroke="none"/><path d="M260 200 H460 M260 400 H460 M360 0 V606" stroke="#c7d3de" stroke-width="3"/>'
+    basin = ('<path d="M280 220 H450 Q450 300 365 300 Q280 300 280 220 Z" fill="#ffffff"/><path d="M280 220 H450" stroke-width="6"/>'
+             '<path d="M356 170 V200 H384" fill="none" stroke="#9aa4ac" stroke-width="12"/><path d="M346 170 H366" stroke="#9aa4ac" stroke-width="10"/>')
+    pipe = (f'<path d="M365 300 V380 Q365 420 400 420 Q430 420 430 390 V380 H460" fill="none" stroke="{INK}" stroke-width="26"/>'
+            '<path d="M365 300 V380 Q365 420 400 420 Q430 420 430 390 V380 H460" fill="none" stroke="#cfd6dc" stroke-width="20"/>')
+    drops = ''.join(f'<path d="M{x} {y} Q{x - 8} {y + 14} {x} {y + 18} Q{x + 8} {y + 14} {x} {y}" fill="#6aa8d8"/>' for x, y in ((392, 438), (400, 480), (388, 520)))
+    wrench = (f'<path d="M248 364 L352 372" stroke="{INK}" stroke-width="16"/><path d="M248 364 L352 372" stroke="#e85a4f" stroke-width="10"/>'
+              '<path d="M346 350 H378 V372 H366 V394 H346 Z" fill="#9aa4ac"/>')
+    body = (wall + legs("#3f6f9f", "#3a2a20") + overall + head("dark", "#2d2a2e", "short") + cap + pipe + basin + drops
+            + arm([(70, 214), (90, 300), (150, 340)], "#e85a4f", skin, bare_from=2)
+            + arm([(170, 214), (212, 300), (256, 364)], "#e85a4f", skin, bare_from=2) + wrench)
+    return svg(470, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -555,6 +672,12 @@ DRAWINGS = {
     "job-architect-plan": architect,
     "job-journalist-microphone": journalist,
     "job-police-arrest": police_arrest,
+    "job-butcher-cleaver": butcher,
+    "job-waiter-tray": lambda: server(woman=False),
+    "job-waitress-tray": lambda: server(woman=True),
+    "job-baker-oven": baker,
+    "job-electrician-fusebox": electrician,
+    "job-plumber-wrench": plumber,
 }
 
 if __name__ == "__main__":
