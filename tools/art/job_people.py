@@ -649,6 +649,64 @@ def plumber():
     return svg(470, body)
 
 
+def soldier():
+    """A soldier in a camouflage uniform and helmet, saluting."""
+    skin = SKIN["medium"][0]
+    blotches = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{c}"/>' for cx, cy, rx, ry, c in
+                       [(90, 220, 16, 10, "#4f5a36"), (146, 250, 18, 11, "#8a9a5e"), (100, 300, 20, 12, "#8a9a5e"),
+                        (150, 320, 14, 9, "#4f5a36"), (96, 390, 14, 20, "#4f5a36"), (144, 440, 14, 22, "#8a9a5e"),
+                        (100, 500, 12, 18, "#8a9a5e"), (144, 540, 12, 18, "#4f5a36"), (124, 270, 12, 8, "#4f5a36")])
+    shape = ('M68 196 Q120 176 172 196 L186 250 L170 256 L168 340 H72 L70 256 L54 250 Z '
+             'M76 330 H118 V586 H82 Z M122 330 H164 L158 586 H122 Z')
+    uniform = (f'<clipPath id="camo"><path d="{shape}"/></clipPath><path d="{shape}" fill="#6b7a4a"/>'
+               f'<g clip-path="url(#camo)" stroke="none">{blotches}</g><path d="{shape}" fill="none"/>'
+               '<path d="M120 196 V340 M120 352 V560" stroke-width="2"/><rect x="70" y="326" width="100" height="14" fill="#4f5a36"/>'
+               '<path d="M88 200 L92 330 M152 200 L148 330" stroke="#4f5a36" stroke-width="8"/>')
+    boots = ('<path d="M76 540 H118 V586 H82 Z M122 540 H164 L158 586 H122 Z" fill="#2d2a2e"/>'
+             '<path d="M72 580 H120 Q122 604 110 606 H76 Q66 604 72 580 Z" fill="#2d2a2e"/>'
+             '<path d="M120 580 H168 Q174 604 164 606 H130 Q118 604 120 580 Z" fill="#2d2a2e"/>')
+    helmet = ('<path d="M62 92 Q60 22 120 20 Q180 22 178 92 Q150 80 120 80 Q90 80 62 92 Z" fill="#6b7a4a"/>'
+              '<path d="M74 60 Q120 40 166 60 M70 78 Q120 60 170 78" fill="none" stroke="#4f5a36" stroke-width="3"/>')
+    body = (uniform + boots + head("medium", "#3a2a20", "short") + helmet
+            + arm([(70, 214), (60, 290), (74, 334)], "#6b7a4a", skin)
+            + arm([(170, 214), (214, 150), (172, 90)], "#6b7a4a", skin)
+            + '<path d="M160 84 L184 76" stroke="' + skin + '" stroke-width="8"/>')
+    return svg(240, body)
+
+
+def librarian():
+    """A librarian with glasses putting a book back on the shelf, more books in her arm."""
+    skin = SKIN["light"][0]
+    cardigan = torso("#8a6cc0") + '<path d="M100 190 L120 250 L140 190" fill="#f4efe6"/><path d="M120 250 V340"/>'
+    skirt = '<path d="M72 336 H168 L176 470 H64 Z" fill="#3f6f9f"/>'
+    legs_ = ('<path d="M96 466 V584 M144 466 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 466 V584 M144 466 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#6b4a32"/>'
+             '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#6b4a32"/>')
+    glasses = ('<circle cx="104" cy="104" r="13" fill="#ffffff" fill-opacity="0.3" stroke-width="4"/><circle cx="136" cy="104" r="13" fill="#ffffff" fill-opacity="0.3" stroke-width="4"/>'
+               '<path d="M117 104 H123" stroke-width="4"/>')
+    colours = ["#e85a4f", "#3f8fd0", "#5aa469", "#f2c230", "#8a6cc0", "#f2a230"]
+    books = ""
+    for k, y in enumerate((60, 200, 340, 480)):
+        x = 262
+        for j in range(6 if y != 200 else 5):
+            w = 18 + (j * 7 + k * 3) % 10
+            h = 90 + (j * 13 + k * 5) % 30
+            books += f'<rect x="{x}" y="{y + 120 - h}" width="{w}" height="{h}" fill="{colours[(j + k) % 6]}" stroke-width="2.5"/>'
+            x += w + 2
+    shelf = ('<rect x="250" y="40" width="180" height="566" fill="#b0763c"/>'
+             + "".join(f'<rect x="258" y="{y}" width="164" height="132" fill="#8a5a30"/>' for y in (52, 192, 332, 472))
+             + books)
+    put = '<rect x="376" y="190" width="22" height="104" fill="#e85a4f" transform="rotate(-14 387 242)"/>'
+    stack = ('<rect x="30" y="296" width="80" height="20" fill="#3f8fd0"/><rect x="26" y="316" width="86" height="18" fill="#5aa469"/>'
+             '<rect x="32" y="334" width="78" height="20" fill="#f2c230"/>')
+    body = (shelf + legs_ + skirt + cardigan + head("light", "#8a4a2a", "bun") + glasses + put
+            + arm([(70, 214), (48, 290), (50, 340)], "#8a6cc0", skin) + stack
+            + '<circle cx="106" cy="330" r="14" fill="' + skin + '"/>'
+            + arm([(170, 214), (230, 200), (370, 250)], "#8a6cc0", skin))
+    return svg(440, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -678,6 +736,8 @@ DRAWINGS = {
     "job-baker-oven": baker,
     "job-electrician-fusebox": electrician,
     "job-plumber-wrench": plumber,
+    "job-soldier-saluting": soldier,
+    "job-librarian-shelf": librarian,
 }
 
 if __name__ == "__main__":
