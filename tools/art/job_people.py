@@ -707,6 +707,87 @@ def librarian():
     return svg(440, body)
 
 
+def miner():
+    """A miner with a lamp on his helmet swinging a pick at a rock face with coal."""
+    skin = SKIN["light"][0]
+    clothes = (torso("#3a3a40") + '<path d="M56 240 L184 240" stroke="#f2c230" stroke-width="8"/>'
+               '<path d="M78 300 H162" stroke="#f2c230" stroke-width="8"/>')
+    lower = legs("#3a3a40", "#2d2a2e") + '<path d="M78 500 H116 M124 500 H162" stroke="#f2c230" stroke-width="8"/>'
+    helmet = ('<path d="M64 88 Q62 24 120 22 Q178 24 176 88 Z" fill="#f4efe6"/><path d="M56 86 H184 V98 H56 Z" fill="#f4efe6"/>'
+              '<rect x="104" y="44" width="32" height="26" rx="6" fill="#f9e27a"/>'
+              '<path d="M136 50 L300 10 V110 Z" fill="#f9e27a" stroke="none" opacity="0.45"/>')
+    smudge = '<ellipse cx="148" cy="128" rx="8" ry="4" fill="#6b6b6b" stroke="none" opacity="0.5"/>'
+    rock = ('<path d="M300 0 H470 V606 H330 Q300 520 320 440 Q290 360 316 280 Q288 200 310 120 Q290 60 300 0 Z" fill="#9a8a7a"/>'
+            '<path d="M340 200 L370 180 L390 210 L360 230 Z M380 380 L410 360 L430 396 L396 410 Z M350 500 L374 486 L392 512 L366 524 Z" fill="#2d2a2e"/>'
+            '<path d="M400 120 L420 110 L430 130 L410 140 Z" fill="#6aa8d8"/>')
+    pick = (f'<path d="M170 300 L290 180" stroke="{INK}" stroke-width="14"/><path d="M170 300 L290 180" stroke="#b0763c" stroke-width="8"/>'
+            '<path d="M250 130 Q300 150 326 220 Q292 180 240 158 Z" fill="#9aa4ac"/>')
+    chips = '<path d="M316 250 L300 240 M320 270 L300 276 M326 232 L316 216" stroke-width="4"/>'
+    body = (rock + lower + clothes + head("light", "#6b4a32", "short") + smudge + helmet + pick + chips
+            + arm([(70, 214), (120, 300), (196, 276)], "#3a3a40", skin)
+            + arm([(170, 214), (220, 260), (236, 236)], "#3a3a40", skin))
+    return svg(470, body)
+
+
+def bricklayer():
+    """A bricklayer laying a brick on a wall he is building, trowel in hand."""
+    skin = SKIN["medium"][0]
+    shirt = torso("#f2a230") + '<path d="M66 232 H174 M70 280 H170" stroke="#f4efe6" stroke-width="8"/>'
+    helmet = '<path d="M66 86 Q64 26 120 24 Q176 26 174 86 Z" fill="#f4efe6"/><path d="M58 86 H182 V96 H58 Z" fill="#f4efe6"/>'
+    rows = ""
+    for r, y in enumerate(range(580, 300, -40)):
+        off = 0 if r % 2 == 0 else 30
+        x = 250 - off
+        while x < 450:
+            x0, x1 = max(x, 250), min(x + 60, 450)
+            rows += f'<rect x="{x0}" y="{y - 36}" width="{x1 - x0}" height="36" fill="#d0644a" stroke-width="2.5"/>'
+            x += 62
+    wall = f'<rect x="248" y="306" width="204" height="300" fill="#e8dccc"/>{rows}'
+    brick = '<rect x="272" y="268" width="62" height="36" fill="#d0644a"/>'
+    trowel = (f'<path d="M196 330 L216 310" stroke="{INK}" stroke-width="10"/><path d="M196 330 L216 310" stroke="#8a5a30" stroke-width="5"/>'
+              '<path d="M212 300 L252 292 L230 326 Z" fill="#9aa4ac"/><path d="M216 304 Q232 290 246 298" fill="#cfc6b8"/>')
+    bucket = '<path d="M380 250 H440 L434 300 H386 Z" fill="#5b5b5b"/><ellipse cx="410" cy="250" rx="30" ry="7" fill="#cfc6b8"/>'
+    body = (wall + legs("#3f6f9f", "#6b4a32") + shirt + head("medium", "#3a2a20", "short") + helmet + bucket + brick
+            + arm([(170, 214), (240, 240), (286, 276)], "#f2a230", skin, bare_from=2)
+            + arm([(70, 214), (110, 310), (194, 334)], "#f2a230", skin, bare_from=2) + trowel)
+    return svg(460, body)
+
+
+def gardener():
+    """A gardener in a green apron and sun hat watering flowers with a can."""
+    skin = SKIN["dark"][0]
+    clothes = torso("#f2c230") + '<path d="M84 236 H156 L166 420 H74 Z" fill="#5aa469"/><path d="M84 236 L78 196 M156 236 L162 196" stroke="#5aa469" stroke-width="10"/>'
+    hat = '<path d="M60 82 Q50 88 40 96 Q120 80 200 96 Q190 88 180 82 Q176 30 120 28 Q64 30 60 82 Z" fill="#e3c07a"/><path d="M64 74 Q120 62 176 74" fill="none" stroke="#5aa469" stroke-width="8"/>'
+    can = ('<path d="M200 300 H270 L264 370 H206 Z" fill="#3f8fd0"/><path d="M208 300 Q236 260 262 300" fill="none" stroke-width="8"/>'
+           '<path d="M266 320 L330 290 L334 300 L270 340 Z" fill="#3f8fd0"/><ellipse cx="334" cy="294" rx="8" ry="14" fill="#3f8fd0" transform="rotate(-30 334 294)"/>')
+    water = "".join(f'<path d="M{x} {y} Q{x - 11} {y + 18} {x} {y + 26} Q{x + 11} {y + 18} {x} {y}" fill="#8cc4ea" stroke-width="2"/>' for x, y in ((348, 318), (374, 352), (340, 372), (368, 410)))
+    bed = ('<path d="M290 560 Q360 530 440 560 V606 H290 Z" fill="#8a5a30"/>'
+           + "".join(f'<path d="M{x} 560 V{t}" stroke="#5aa469" stroke-width="6"/><circle cx="{x}" cy="{t}" r="16" fill="{c}"/><circle cx="{x}" cy="{t}" r="6" fill="#f9e27a"/>'
+                     for x, t, c in ((316, 470, "#e85a4f"), (360, 450, "#f29ab8"), (404, 474, "#8a6cc0")))
+           + '<path d="M330 520 Q316 506 310 520 Q318 530 330 520 M390 520 Q404 504 412 518 Q402 530 390 520" fill="#5aa469"/>')
+    body = (legs("#6b5a4a", "#3a2a20") + clothes + head("dark", "#2d2a2e", "short") + hat + bed
+            + arm([(70, 214), (110, 300), (206, 302)], "#f2c230", skin, bare_from=2)
+            + can + water
+            + arm([(170, 214), (200, 270), (236, 278)], "#f2c230", skin, bare_from=2))
+    return svg(450, body)
+
+
+def surgeon():
+    """A surgeon in green scrubs, cap and mask holding up gloved hands."""
+    skin = SKIN["dark"][0]
+    scrubs = torso("#5fb3a0") + '<path d="M100 190 L120 222 L140 190" fill="#4f9a88"/>'
+    cap = '<path d="M68 90 Q62 26 120 24 Q178 26 172 90 Q120 76 68 90 Z" fill="#5fb3a0"/><path d="M80 60 H92 M104 46 H116 M130 54 H142 M150 70 H160" stroke="#4f9a88" stroke-width="4"/>'
+    mask = ('<path d="M80 112 Q120 104 160 112 Q160 158 120 160 Q80 158 80 112 Z" fill="#bfe0f4"/>'
+            '<path d="M90 126 H150 M92 140 H148" stroke="#8cb0c8" stroke-width="2.5"/><path d="M80 116 L70 108 M160 116 L170 108" stroke-width="2.5"/>')
+    gloves = ''.join(f'<path d="M{x - 12} {y + 10} V{y - 14} M{x - 4} {y + 4} V{y - 22} M{x + 4} {y + 4} V{y - 22} M{x + 12} {y + 10} V{y - 14}" stroke="{INK}" stroke-width="9"/>'
+                     f'<path d="M{x - 12} {y + 10} V{y - 14} M{x - 4} {y + 4} V{y - 22} M{x + 4} {y + 4} V{y - 22} M{x + 12} {y + 10} V{y - 14}" stroke="#8cc4ea" stroke-width="5"/>'
+                     f'<circle cx="{x}" cy="{y + 10}" r="15" fill="#8cc4ea"/>' for x, y in ((46, 170), (194, 170)))
+    body = (legs("#5fb3a0", "#f4efe6") + scrubs + head("dark", "#2d2a2e", "short", mouth="none") + mask + cap
+            + arm([(70, 214), (36, 260), (46, 188)], "#5fb3a0", skin)
+            + arm([(170, 214), (204, 260), (194, 188)], "#5fb3a0", skin) + gloves)
+    return svg(240, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -738,6 +819,10 @@ DRAWINGS = {
     "job-plumber-wrench": plumber,
     "job-soldier-saluting": soldier,
     "job-librarian-shelf": librarian,
+    "job-miner-pick": miner,
+    "job-bricklayer-wall": bricklayer,
+    "job-gardener-watering": gardener,
+    "job-surgeon-scrubs": surgeon,
 }
 
 if __name__ == "__main__":
