@@ -788,6 +788,50 @@ def surgeon():
     return svg(240, body)
 
 
+def lecturer():
+    """A lecturer at a lectern with a microphone, pointing at a chart on a screen."""
+    skin = SKIN["medium"][0]
+    jacket = torso("#c0504d") + '<path d="M100 190 L120 240 L140 190" fill="#f4efe6"/>'
+    glasses = ('<rect x="90" y="94" width="28" height="20" rx="6" fill="#ffffff" fill-opacity="0.3" stroke-width="4"/>'
+               '<rect x="122" y="94" width="28" height="20" rx="6" fill="#ffffff" fill-opacity="0.3" stroke-width="4"/><path d="M118 102 H122" stroke-width="4"/>')
+    screen = ('<rect x="250" y="30" width="200" height="250" fill="#ffffff"/><path d="M250 30 H450" stroke-width="10"/>'
+              '<path d="M350 280 V330" stroke-width="6"/>'
+              '<rect x="280" y="190" width="30" height="60" fill="#3f8fd0"/><rect x="324" y="150" width="30" height="100" fill="#e85a4f"/>'
+              '<rect x="368" y="100" width="30" height="150" fill="#5aa469"/><path d="M272 250 H420" stroke-width="3"/>'
+              '<path d="M276 80 H340 M276 100 H326" stroke="#9aa4ac" stroke-width="6"/>')
+    lectern = ('<path d="M30 330 H210 L190 606 H50 Z" fill="#b0763c"/><path d="M20 318 H220 L212 338 H28 Z" fill="#c9a06a"/>'
+               '<path d="M100 380 L120 360 L140 380 L120 400 Z" fill="#e8c24a"/>'
+               '<rect x="60" y="302" width="70" height="16" fill="#ffffff" transform="rotate(-4 95 310)"/>'
+               f'<path d="M170 318 Q170 270 140 252" fill="none" stroke="{INK}" stroke-width="8"/><path d="M170 318 Q170 270 140 252" fill="none" stroke="#3a3a40" stroke-width="4"/>'
+               '<rect x="128" y="238" width="20" height="26" rx="8" fill="#3a3a40" transform="rotate(-40 138 251)"/>')
+    pointer = f'<path d="M232 176 L330 150" stroke="{INK}" stroke-width="8"/><path d="M232 176 L330 150" stroke="#d9a066" stroke-width="4"/>'
+    body = (screen + torso("#c0504d") + jacket + head("medium", "#2d2a2e", "long") + glasses
+            + arm([(70, 214), (60, 280), (90, 312)], "#c0504d", skin)
+            + arm([(170, 214), (204, 180), (232, 176)], "#c0504d", skin) + pointer + lectern)
+    return svg(460, body)
+
+
+def dentist():
+    """A dentist in a white coat looking into the open mouth of a patient in the chair."""
+    skin = SKIN["light"][0]
+    coat = ('<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L174 440 H66 L70 256 L54 250 Z" fill="#ffffff"/>'
+            '<path d="M100 190 L120 240 L140 190" fill="#8cc4ea"/><path d="M120 240 V440"/>')
+    mask = '<path d="M88 150 Q120 142 152 150 Q150 170 120 172 Q90 170 88 150 Z" fill="#bfe0f4"/><path d="M88 150 L74 112 M152 150 L166 112" stroke-width="2"/>'
+    chair = ('<path d="M250 440 H440 V476 H250 Z" fill="#8cc4ea"/><path d="M340 476 V566" stroke="' + INK + '" stroke-width="18"/><path d="M340 476 V566" stroke="#cfd6dc" stroke-width="12"/>'
+             '<path d="M290 596 Q340 566 390 596 Z" fill="#cfd6dc"/><path d="M410 230 H446 V450 H410 Z" fill="#8cc4ea"/><rect x="252" y="390" width="60" height="20" rx="8" fill="#6aa8d8"/>')
+    bib = '<path d="M340 250 Q300 252 280 290 L262 446 H420 L400 290 Q380 252 340 250 Z" fill="#f4efe6"/><path d="M300 270 Q340 300 380 270 L376 330 H304 Z" fill="#8cc4ea"/>'
+    patient = at(220, head("light", "#d8a64a", "long", mouth="open"), 100)
+    lamp = (f'<path d="M460 0 V40 Q460 60 420 60 H380" fill="none" stroke="{INK}" stroke-width="12"/><path d="M460 0 V40 Q460 60 420 60 H380" fill="none" stroke="#cfd6dc" stroke-width="6"/>'
+            '<path d="M340 50 H400 L390 84 H350 Z" fill="#cfd6dc"/><path d="M352 84 L330 150 M388 84 L410 150" stroke="#f9e27a" stroke-width="6" opacity="0.8"/>')
+    mirror = (f'<path d="M236 248 L320 230" stroke="{INK}" stroke-width="8"/><path d="M236 248 L320 230" stroke="#cfd6dc" stroke-width="4"/>'
+              '<circle cx="326" cy="228" r="8" fill="#dff0fa"/>')
+    body = (legs("#f4efe6", "#f4efe6") + coat + head("light", "#6b4a32", "short") + mask
+            + chair + bib + patient + lamp
+            + arm([(170, 214), (206, 270), (236, 250)], "#ffffff", skin) + mirror
+            + arm([(70, 214), (58, 300), (84, 336)], "#ffffff", skin))
+    return svg(470, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -823,6 +867,8 @@ DRAWINGS = {
     "job-bricklayer-wall": bricklayer,
     "job-gardener-watering": gardener,
     "job-surgeon-scrubs": surgeon,
+    "job-lecturer-lectern": lecturer,
+    "job-dentist-patient": dentist,
 }
 
 if __name__ == "__main__":
