@@ -832,6 +832,50 @@ def dentist():
     return svg(470, body)
 
 
+def coat_person(skin_name, hair, style, colour="#ffffff"):
+    """A woman in a long coat with a stethoscope, legs and arms left to the caller."""
+    skin = SKIN[skin_name][0]
+    coat = (f'<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L176 450 H64 L70 256 L54 250 Z" fill="{colour}"/>'
+            '<path d="M100 190 L120 236 L140 190" fill="#8a6cc0"/><path d="M120 236 V450"/>')
+    lower = ('<path d="M96 448 V584 M144 448 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 448 V584 M144 448 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#3a3a40"/>'
+             '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#3a3a40"/>')
+    return lower + coat + head(skin_name, hair, style), skin
+
+
+def vet():
+    """A vet listening with a stethoscope to a dog on the examination table (the dog is
+    placed by the scene on the table top, y 380, x 250 to 450)."""
+    person, skin = coat_person("medium", "#3a2a20", "bun", "#dff0e8")
+    table = ('<rect x="240" y="380" width="220" height="24" rx="6" fill="#cfd6dc"/>'
+             '<path d="M260 404 V600 M440 404 V600" stroke="' + INK + '" stroke-width="14"/><path d="M260 404 V600 M440 404 V600" stroke="#9aa4ac" stroke-width="8"/>')
+    steth = ('<path d="M104 150 Q96 190 110 210 M136 150 Q144 190 130 210" fill="none" stroke="#3a3a40" stroke-width="4"/>'
+             '<path d="M120 214 Q160 300 250 320" fill="none" stroke="#3a3a40" stroke-width="4"/>'
+             '<circle cx="258" cy="322" r="10" fill="#cfd6dc"/>')
+    body = (table + person + steth
+            + arm([(70, 214), (58, 300), (84, 336)], "#dff0e8", skin)
+            + arm([(170, 214), (206, 290), (248, 318)], "#dff0e8", skin))
+    return svg(470, body)
+
+
+def eye_doctor():
+    """An eye doctor pointing at the letters of an eye chart."""
+    person, skin = coat_person("light", "#2d2a2e", "long")
+    rows = [("E", 58, 100), ("F P", 40, 160), ("T O Z", 30, 208), ("L P E D", 22, 246), ("P E C F D", 16, 276)]
+    letters = "".join(f'<text x="350" y="{y}" font-family="DejaVu Sans" font-weight="bold" font-size="{size}" text-anchor="middle" fill="#2d2a2e" stroke="none">{t}</text>'
+                      for t, size, y in rows)
+    chart = ('<rect x="270" y="20" width="160" height="290" rx="6" fill="#ffffff"/>' + letters
+             + '<path d="M290 290 H410" stroke="#e85a4f" stroke-width="4"/>')
+    pointer = f'<path d="M232 200 L330 150" stroke="{INK}" stroke-width="8"/><path d="M232 200 L330 150" stroke="#d9a066" stroke-width="4"/>'
+    glasses = ('<circle cx="104" cy="104" r="13" fill="#ffffff" fill-opacity="0.3" stroke-width="4"/><circle cx="136" cy="104" r="13" fill="#ffffff" fill-opacity="0.3" stroke-width="4"/>'
+               '<path d="M117 104 H123" stroke-width="4"/>')
+    body = (chart + person + glasses
+            + arm([(70, 214), (58, 300), (84, 336)], "#ffffff", skin)
+            + arm([(170, 214), (206, 230), (232, 200)], "#ffffff", skin) + pointer)
+    return svg(450, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -869,6 +913,8 @@ DRAWINGS = {
     "job-surgeon-scrubs": surgeon,
     "job-lecturer-lectern": lecturer,
     "job-dentist-patient": dentist,
+    "job-vet-table": vet,
+    "job-eye-doctor-chart": eye_doctor,
 }
 
 if __name__ == "__main__":
