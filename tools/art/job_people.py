@@ -876,6 +876,53 @@ def eye_doctor():
     return svg(450, body)
 
 
+def sick_bed():
+    """A child sitting up in bed under a blanket, red-cheeked, a thermometer in the mouth
+    (x 250 to 480 of the picture)."""
+    kid = ('<g transform="translate(300 200) scale(0.62)">' + torso("#f29ab8") + head("light", "#b8622e", "short", mouth="none")
+           + '<path d="M120 128 L166 146" stroke="' + INK + '" stroke-width="7"/><path d="M120 128 L166 146" stroke="#ffffff" stroke-width="3.5"/>'
+           '<circle cx="166" cy="146" r="4" fill="#e85a4f" stroke-width="2"/>'
+           '<ellipse cx="94" cy="122" rx="10" ry="6" fill="#f07070" stroke="none"/><ellipse cx="146" cy="122" rx="10" ry="6" fill="#f07070" stroke="none"/></g>')
+    bed = ('<path d="M456 250 H480 V606 H456 Z" fill="#b0763c"/><path d="M250 420 H460 V470 H250 Z" fill="#ffffff"/>'
+           '<path d="M252 470 V606" stroke="' + INK + '" stroke-width="16"/><path d="M252 470 V606" stroke="#b0763c" stroke-width="10"/>'
+           '<rect x="400" y="300" width="56" height="100" rx="20" fill="#ffffff"/>')
+    blanket = '<path d="M244 380 Q300 364 400 372 Q450 376 456 400 L458 476 H244 Z" fill="#8cc4ea"/><path d="M244 396 Q340 384 456 410" fill="none" stroke="#ffffff" stroke-width="8"/>'
+    return bed + kid + blanket
+
+
+def doctor():
+    """A doctor in a white coat listening with a stethoscope to a sick child in bed."""
+    skin = SKIN["light"][0]
+    coat = ('<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L176 450 H64 L70 256 L54 250 Z" fill="#ffffff"/>'
+            '<path d="M100 190 L120 236 L140 190" fill="#6aa8d8"/><path d="M120 236 V450"/>')
+    steth = ('<path d="M104 150 Q96 190 110 210 M136 150 Q144 190 130 210" fill="none" stroke="#3a3a40" stroke-width="4"/>'
+             '<path d="M120 214 Q200 300 330 290" fill="none" stroke="#3a3a40" stroke-width="4"/>'
+             '<circle cx="336" cy="290" r="10" fill="#cfd6dc"/>')
+    body = (sick_bed() + legs("#3a3a40", "#2d2a2e") + coat + head("light", "#8a8a8a", "short") + steth
+            + arm([(70, 214), (58, 300), (84, 336)], "#ffffff", skin)
+            + arm([(170, 214), (230, 300), (326, 296)], "#ffffff", skin))
+    return svg(490, body)
+
+
+def nurse():
+    """A nurse in a blue uniform bringing medicine and water to a sick child in bed."""
+    skin = SKIN["tan"][0]
+    dress = ('<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L178 460 H62 L70 256 L54 250 Z" fill="#6aa8d8"/>'
+             '<path d="M100 190 L120 214 L140 190" fill="#ffffff"/><path d="M68 330 H172" stroke="#ffffff" stroke-width="10"/>'
+             '<rect x="136" y="230" width="24" height="14" fill="#ffffff" stroke-width="2"/>')
+    lower = ('<path d="M96 458 V584 M144 458 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 458 V584 M144 458 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#ffffff"/>'
+             '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#ffffff"/>')
+    cap = '<path d="M84 40 H156 L150 62 H90 Z" fill="#ffffff"/><path d="M114 44 H126 M120 38 V50" stroke="#e85a4f" stroke-width="5"/>'
+    tray = ('<ellipse cx="240" cy="264" rx="54" ry="9" fill="#cfd6dc"/><path d="M206 262 H228 L226 222 H208 Z" fill="#dff0fa"/>'
+            '<circle cx="246" cy="256" r="7" fill="#e85a4f"/><circle cx="262" cy="256" r="7" fill="#f2c230"/>')
+    body = (sick_bed() + lower + dress + head("tan", "#2d2a2e", "bun") + cap + tray
+            + arm([(70, 214), (58, 300), (84, 336)], "#6aa8d8", skin, bare_from=2)
+            + arm([(170, 214), (206, 290), (236, 278)], "#6aa8d8", skin, bare_from=2))
+    return svg(490, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -915,6 +962,8 @@ DRAWINGS = {
     "job-dentist-patient": dentist,
     "job-vet-table": vet,
     "job-eye-doctor-chart": eye_doctor,
+    "job-doctor-bedside": doctor,
+    "job-nurse-bedside": nurse,
 }
 
 if __name__ == "__main__":
