@@ -923,6 +923,52 @@ def nurse():
     return svg(490, body)
 
 
+def car_side(colour):
+    """A small car seen from the side, its front at the right (x 20 to 508, y 52 to 346)."""
+    return (f'<path d="M20 300 Q18 200 70 190 L150 180 Q190 60 260 52 H360 Q420 58 450 180 L490 190 Q512 210 508 300 Z" fill="{colour}"/>'
+            '<path d="M172 180 Q206 80 262 72 H350 Q396 78 428 180 Z" fill="#dff0fa"/><path d="M300 76 V180 M300 180 V300" stroke-width="8"/>'
+            '<path d="M160 230 H180 M320 230 H340" stroke-width="6"/>'
+            + "".join(f'<circle cx="{cx}" cy="300" r="46" fill="#3a3a40"/><circle cx="{cx}" cy="300" r="20" fill="#cfd6dc"/>' for cx in (110, 410))
+            + '<path d="M490 214 Q506 220 506 240 H486 Z" fill="#f9e27a"/><path d="M22 214 H40 V244 H20 Z" fill="#e85a4f"/>')
+
+
+def mechanic():
+    """A mechanic in overalls repairing the engine of a car with its bonnet up."""
+    skin = SKIN["light"][0]
+    overall = torso("#3f6f9f") + '<path d="M120 190 V340"/><rect x="130" y="236" width="26" height="22" fill="#2f5a88"/><path d="M140 240 V256" stroke="#e85a4f" stroke-width="5"/>'
+    cap = ('<path d="M70 74 Q72 30 120 28 Q168 30 170 74 Z" fill="#3f6f9f"/><path d="M166 70 Q198 70 206 82 Q182 86 168 80 Z" fill="#2f5a88"/>')
+    rag = '<path d="M156 330 L172 334 L170 372 L160 366 L152 374 Z" fill="#e85a4f"/>'
+    car = f'<g transform="translate(700 290) scale(-0.9 0.9)">{car_side("#e85a4f")}</g>'
+    engine = '<path d="M246 462 H300 V482 H246 Z" fill="#3a3a40"/><rect x="258" y="448" width="26" height="16" fill="#9aa4ac"/>'
+    bonnet = '<path d="M300 462 L320 456 L262 360 L242 368 Z" fill="#e85a4f"/><path d="M296 452 L258 380" stroke="#c0443c" stroke-width="3"/>'
+    wrench = (f'<path d="M238 446 L270 458" stroke="{INK}" stroke-width="10"/><path d="M238 446 L270 458" stroke="#9aa4ac" stroke-width="6"/>'
+              '<circle cx="272" cy="458" r="8" fill="#9aa4ac"/>')
+    body = (legs("#3f6f9f", "#2d2a2e") + overall + head("light", "#d8a64a", "short") + cap + rag
+            + car + engine + bonnet
+            + arm([(70, 214), (60, 300), (80, 336)], "#3f6f9f", skin)
+            + arm([(170, 214), (206, 330), (238, 444)], "#3f6f9f", skin) + wrench)
+    return svg(690, body)
+
+
+def secretary():
+    """A secretary at her office desk typing at a computer, the telephone beside her."""
+    skin = SKIN["dark"][0]
+    blouse = torso("#f4efe6") + '<path d="M100 190 L120 214 L140 190" fill="#e85a4f"/>'
+    monitor = ('<rect x="230" y="190" width="140" height="100" rx="8" fill="#3a3a40"/><rect x="242" y="200" width="116" height="78" fill="#8cc4ea"/>'
+               '<path d="M256 222 H330 M256 238 H316 M256 254 H336" stroke="#ffffff" stroke-width="5"/>'
+               '<path d="M300 290 V310 M276 312 H324" stroke-width="8"/>')
+    keyboard = '<path d="M150 314 H270 L276 326 H146 Z" fill="#cfd6dc"/>'
+    phone = ('<path d="M14 300 H74 L80 326 H8 Z" fill="#e85a4f"/><path d="M10 290 Q44 270 78 290 L74 300 H14 Z" fill="#e85a4f"/>'
+             '<circle cx="44" cy="312" r="6" fill="#ffffff"/>')
+    desk = ('<rect x="0" y="324" width="400" height="24" rx="6" fill="#c9a06a"/><path d="M10 348 H390 V606 H10 Z" fill="#b0763c"/>'
+            '<path d="M240 360 V600 M250 420 H380 M250 500 H380" stroke-width="3"/><path d="M300 400 H330 M300 480 H330" stroke-width="6"/>')
+    papers = '<rect x="330" y="300" width="56" height="24" fill="#ffffff" transform="rotate(-6 358 312)"/><rect x="334" y="292" width="56" height="24" fill="#ffffff"/>'
+    body = (blouse + head("dark", "#2d2a2e", "long") + monitor + keyboard + phone + papers
+            + arm([(70, 214), (96, 290), (166, 314)], "#f4efe6", skin)
+            + arm([(170, 214), (200, 290), (222, 316)], "#f4efe6", skin) + desk)
+    return svg(400, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -964,6 +1010,8 @@ DRAWINGS = {
     "job-eye-doctor-chart": eye_doctor,
     "job-doctor-bedside": doctor,
     "job-nurse-bedside": nurse,
+    "job-mechanic-car": mechanic,
+    "job-secretary-desk": secretary,
 }
 
 if __name__ == "__main__":
