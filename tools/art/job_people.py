@@ -507,15 +507,33 @@ def journalist():
     return svg(270, body)
 
 
-def police_arrest():
-    """A police officer leading away a masked robber in handcuffs."""
-    skin = SKIN["medium"][0]
-    rskin = SKIN["light"][0]
+def police_officer_body(skin):
+    """A police officer's legs, blue uniform, head and cap (arms left to the caller)."""
     uniform = (torso("#2f4f8a") + '<path d="M100 190 L120 214 L140 190" fill="#bfe0f4"/><path d="M120 214 V340"/>'
                '<path d="M140 236 L150 226 L160 236 L156 250 H144 Z" fill="#f2c230"/><rect x="70" y="318" width="100" height="16" fill="#2d2a2e"/>')
     cap = ('<path d="M66 70 Q70 22 120 20 Q170 22 174 70 Z" fill="#2f4f8a"/><path d="M68 68 H172 V80 H68 Z" fill="#ffffff"/>'
            '<path d="M68 80 Q120 84 176 92 Q150 100 68 90 Z" fill="#2d2a2e"/><path d="M112 34 L120 26 L128 34 L126 48 H114 Z" fill="#f2c230"/>')
-    officer = (legs("#2f4f8a", "#2d2a2e") + uniform + head("medium", "#3a2a20", "short") + cap
+    return legs("#2f4f8a", "#2d2a2e") + uniform + head(skin, "#3a2a20", "short") + cap
+
+
+def police_officer():
+    """A police officer holding up a hand to say stop, a whistle on a cord in the other."""
+    skin = SKIN["tan"][0]
+    whistle = '<path d="M70 330 Q84 270 98 212" fill="none" stroke="#e8c24a" stroke-width="3"/><rect x="62" y="330" width="30" height="16" rx="6" fill="#cfd6dc"/>'
+    palm = (f'<path d="M210 66 V40 M220 62 V34 M230 62 V36 M240 66 V44" stroke="{INK}" stroke-width="11"/>'
+            f'<path d="M210 66 V40 M220 62 V34 M230 62 V36 M240 66 V44" stroke="{skin}" stroke-width="6"/>'
+            f'<circle cx="226" cy="76" r="17" fill="{skin}"/>')
+    body = (police_officer_body("tan")
+            + arm([(70, 214), (52, 290), (66, 326)], "#2f4f8a", skin) + whistle
+            + arm([(170, 214), (220, 160), (226, 86)], "#2f4f8a", skin) + palm)
+    return svg(260, body)
+
+
+def police_arrest():
+    """A police officer leading away a masked robber in handcuffs."""
+    skin = SKIN["medium"][0]
+    rskin = SKIN["light"][0]
+    officer = (police_officer_body("medium")
                + arm([(70, 214), (54, 290), (66, 330)], "#2f4f8a", skin))
     mask = ('<path d="M72 90 H168 V116 H72 Z" fill="#2d2a2e"/><ellipse cx="104" cy="104" rx="10" ry="8" fill="#f4efe6" stroke="none"/>'
             '<ellipse cx="136" cy="104" rx="10" ry="8" fill="#f4efe6" stroke="none"/>'
@@ -992,6 +1010,7 @@ DRAWINGS = {
     "job-architect-plan": architect,
     "job-journalist-microphone": journalist,
     "job-police-arrest": police_arrest,
+    "job-police-officer-stop": police_officer,
     "job-butcher-cleaver": butcher,
     "job-waiter-tray": lambda: server(woman=False),
     "job-waitress-tray": lambda: server(woman=True),
