@@ -987,6 +987,281 @@ def secretary():
     return svg(400, body)
 
 
+def astronaut():
+    """An astronaut in a white space suit with a round glass helmet, waving."""
+    suit, glove = "#f4f4f0", "#cfd6dc"
+    pack = '<rect x="44" y="186" width="152" height="150" rx="22" fill="#cfd6dc"/>'
+    body_suit = (torso(suit) + '<rect x="94" y="226" width="52" height="36" rx="6" fill="#9aa4ac"/>'
+                 '<circle cx="107" cy="244" r="5" fill="#e85a4f"/><circle cx="120" cy="244" r="5" fill="#f2c230"/><circle cx="133" cy="244" r="5" fill="#6aa8d8"/>'
+                 '<path d="M72 318 H168" stroke="#e85a4f" stroke-width="10"/>'
+                 '<rect x="140" y="280" width="22" height="14" fill="#6aa8d8" stroke-width="2"/>')
+    knees = '<path d="M80 460 H116 M124 460 H160" stroke="#cfd6dc" stroke-width="14"/>'
+    collar = '<ellipse cx="120" cy="188" rx="60" ry="16" fill="#cfd6dc"/>'
+    helmet = (f'<circle cx="120" cy="108" r="82" fill="none" stroke="{INK}" stroke-width="24"/>'
+              '<circle cx="120" cy="108" r="82" fill="#bfe0f4" fill-opacity="0.3" stroke="#ffffff" stroke-width="16"/>'
+              '<path d="M66 84 Q76 50 110 40" fill="none" stroke="#ffffff" stroke-width="9" stroke-opacity="0.9"/>'
+              '<rect x="108" y="18" width="24" height="12" rx="4" fill="#cfd6dc"/>')
+    body = (pack + legs(suit, "#9aa4ac") + knees + body_suit + collar + head("light", "#b8622e", "short") + helmet
+            + arm([(70, 214), (28, 168), (22, 108)], suit, glove)
+            + arm([(170, 214), (198, 290), (184, 330)], suit, glove))
+    return svg(240, body)
+
+
+def scientist():
+    """A scientist in a lab coat and goggles holding up a bubbling flask."""
+    person, skin = coat_person("light", "#8a8a8a", "curly")
+    goggles = ('<path d="M74 80 H166" stroke="#3a3a40" stroke-width="6"/>'
+               '<rect x="86" y="66" width="30" height="24" rx="10" fill="#bfe0f4"/><rect x="124" y="66" width="30" height="24" rx="10" fill="#bfe0f4"/>')
+    pocket = '<rect x="134" y="262" width="26" height="22" fill="#ffffff"/><path d="M140 262 V246 M150 262 V250" stroke="#e85a4f" stroke-width="4"/>'
+    flask = ('<path d="M208 150 V104 H234 V150 L266 214 Q270 226 258 226 H184 Q172 226 176 214 Z" fill="#ffffff"/>'
+             '<path d="M192 182 H250 L264 212 Q266 220 258 220 H184 Q176 220 178 212 Z" fill="#7bd389" stroke="none"/>'
+             '<path d="M208 150 V104 H234 V150 L266 214 Q270 226 258 226 H184 Q172 226 176 214 Z" fill="none"/>'
+             '<rect x="202" y="96" width="38" height="10" rx="4" fill="#ffffff"/>'
+             '<circle cx="212" cy="198" r="6" fill="#ffffff" stroke-width="2"/><circle cx="232" cy="206" r="4" fill="#ffffff" stroke-width="2"/>'
+             '<circle cx="222" cy="76" r="7" fill="#7bd389" stroke-width="2"/><circle cx="238" cy="56" r="9" fill="#7bd389" stroke-width="2"/><circle cx="214" cy="36" r="6" fill="#7bd389" stroke-width="2"/>')
+    body = (person + goggles + pocket
+            + arm([(70, 214), (58, 300), (84, 336)], "#ffffff", skin)
+            + arm([(170, 214), (216, 260), (214, 214)], "#ffffff", skin) + flask)
+    return svg(280, body)
+
+
+def farmer():
+    """A farmer in dungarees and a straw hat holding a pitchfork."""
+    skin = SKIN["medium"][0]
+    shirt = torso("#c0504d") + '<path d="M70 230 H170 M70 270 H170 M70 310 H170 M96 196 V340 M144 196 V340" stroke="#ffffff" stroke-width="3" stroke-opacity="0.6"/>'
+    dungarees = ('<path d="M82 240 H158 L166 350 H74 Z" fill="#4d79b8"/><path d="M84 240 L76 196 M156 240 L164 196" stroke="#4d79b8" stroke-width="10"/>'
+                 '<rect x="102" y="256" width="36" height="28" fill="#5f8cc8"/><circle cx="86" cy="244" r="4" fill="#f2c230"/><circle cx="154" cy="244" r="4" fill="#f2c230"/>')
+    hat = ('<ellipse cx="120" cy="72" rx="92" ry="18" fill="#f2d27a"/>'
+           '<path d="M78 72 Q78 22 120 20 Q162 22 162 72 Z" fill="#f2d27a"/><path d="M80 60 H160" stroke="#c0504d" stroke-width="9"/>')
+    straw = '<path d="M52 440 L36 420 M56 436 L58 412 M62 440 L78 424" stroke="#d9b44a" stroke-width="5"/>'
+    fork = (f'<path d="M208 600 V70" stroke="{INK}" stroke-width="14"/><path d="M208 600 V70" stroke="#b0763c" stroke-width="8"/>'
+            f'<path d="M184 20 V70 Q184 82 208 82 Q232 82 232 70 V20 M208 20 V82" fill="none" stroke="{INK}" stroke-width="10"/>'
+            '<path d="M184 20 V70 Q184 82 208 82 Q232 82 232 70 V20 M208 20 V82" fill="none" stroke="#9aa4ac" stroke-width="5"/>')
+    body = (legs("#4d79b8", "#6b4a32") + shirt + dungarees + head("medium", "#6b4a32", "short") + hat + fork
+            + arm([(70, 214), (56, 300), (74, 336)], "#c0504d", skin, bare_from=2)
+            + arm([(170, 214), (196, 270), (208, 230)], "#c0504d", skin, bare_from=2)
+            + f'<circle cx="208" cy="330" r="14" fill="{skin}"/>')
+    return svg(250, body)
+
+
+def welder():
+    """A welder with the mask down welding two steel pieces, sparks flying."""
+    skin = SKIN["medium"][0]
+    overall = torso("#5b6b4a") + '<path d="M120 190 V340"/><rect x="130" y="236" width="26" height="22" fill="#4a5a3a"/>'
+    apron = '<path d="M82 230 H158 L166 470 H74 Z" fill="#8a5a30"/><path d="M82 230 L90 196 M158 230 L150 196" stroke="#8a5a30" stroke-width="8"/>'
+    mask = ('<path d="M68 60 Q70 34 120 32 Q170 34 172 60 L170 150 Q120 176 70 150 Z" fill="#3a3a40"/>'
+            '<rect x="90" y="90" width="60" height="24" rx="4" fill="#2a6a8a"/><path d="M96 96 L110 96" stroke="#bfe0f4" stroke-width="4"/>'
+            '<path d="M68 96 Q56 96 58 110" fill="none" stroke="#3a3a40" stroke-width="8"/>')
+    table = ('<rect x="200" y="400" width="200" height="22" rx="4" fill="#9aa4ac"/>'
+             f'<path d="M216 422 V600 M384 422 V600" stroke="{INK}" stroke-width="14"/><path d="M216 422 V600 M384 422 V600" stroke="#7a8490" stroke-width="8"/>'
+             '<rect x="240" y="374" width="80" height="26" fill="#b8c0c8"/><rect x="320" y="374" width="60" height="26" fill="#b8c0c8"/>')
+    torch = (f'<path d="M214 330 L306 366" stroke="{INK}" stroke-width="14"/><path d="M214 330 L306 366" stroke="#e8c24a" stroke-width="8"/>'
+)
+    sparks = ('<circle cx="316" cy="372" r="14" fill="#fff6a0" stroke="#f2c230" stroke-width="4"/>'
+              + "".join(f'<path d="M316 372 L{x} {y}" stroke="#f29a30" stroke-width="5"/>' for x, y in
+                        [(356, 318), (370, 346), (348, 300), (290, 312), (380, 366), (262, 330), (330, 290)])
+              + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#f2c230" stroke="none"/>' for x, y in
+                        [(364, 300), (388, 330), (276, 300), (396, 356), (342, 280)]))
+    gloves = "#b0763c"
+    hose = '<path d="M186 330 Q200 470 250 600" fill="none" stroke="#3a3a40" stroke-width="6"/>'
+    body = (table + hose + legs("#5b6b4a", "#3a2a20") + overall + apron + head("medium", "#2d2a2e", "short") + mask
+            + arm([(70, 214), (100, 300), (180, 360)], "#5b6b4a", gloves)
+            + arm([(170, 214), (196, 290), (214, 330)], "#5b6b4a", gloves) + torch + sparks)
+    return svg(410, body)
+
+
+def singer():
+    """A singer in a sparkly dress singing into a microphone, one arm spread wide."""
+    skin = SKIN["medium"][0]
+    dress = ('<path d="M70 196 Q120 178 170 196 L184 250 L168 256 L196 470 H44 L72 256 L56 250 Z" fill="#8a4cc0"/>'
+             + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#f2e27a" stroke="none"/>' for x, y in
+                       [(96, 240), (140, 250), (116, 300), (84, 360), (150, 350), (110, 420), (170, 440), (66, 440)]))
+    lower = ('<path d="M100 466 V584 M140 466 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M100 466 V584 M140 466 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M82 580 H116 Q120 600 108 602 H84 Q74 600 82 580 Z" fill="#c0504d"/>'
+             '<path d="M124 580 H158 Q164 600 154 602 H130 Q120 600 124 580 Z" fill="#c0504d"/>')
+    mic = (f'<path d="M150 190 L138 150" stroke="{INK}" stroke-width="14"/><path d="M150 190 L138 150" stroke="#3a3a40" stroke-width="8"/>'
+           '<circle cx="134" cy="138" r="14" fill="#9aa4ac"/><path d="M124 132 L144 144 M128 126 L140 148" stroke="#7a8490" stroke-width="2"/>')
+    notes = ('<path d="M200 60 V24 L224 18 V52" fill="none" stroke="#8a4cc0" stroke-width="5"/><circle cx="194" cy="60" r="8" fill="#8a4cc0" stroke="none"/>'
+             '<circle cx="218" cy="54" r="8" fill="#8a4cc0" stroke="none"/>')
+    body = (lower + dress + head("medium", "#2d2a2e", "long", mouth="open")
+            + arm([(70, 214), (34, 180), (14, 140)], "#8a4cc0", skin, bare_from=2)
+            + arm([(170, 214), (180, 250), (154, 196)], "#8a4cc0", skin, bare_from=2) + mic + notes)
+    return svg(240, body)
+
+
+def artist():
+    """A painter with a beret and a palette painting a picture on an easel."""
+    skin = SKIN["light"][0]
+    smock = torso("#6aa8d8") + '<path d="M70 300 H170" stroke="#5a94c4" stroke-width="4"/><circle cx="100" cy="270" r="6" fill="#e85a4f" stroke="none"/><circle cx="146" cy="310" r="5" fill="#f2c230" stroke="none"/>'
+    beret = '<path d="M66 70 Q70 30 124 30 Q178 32 176 66 Q150 50 66 70 Z" fill="#c0504d"/><path d="M122 30 V18" stroke-width="6"/>'
+    scarf = '<path d="M98 186 Q120 200 142 186 L146 200 Q120 214 94 200 Z" fill="#f2c230"/><path d="M132 204 L140 250 L126 248 Z" fill="#f2c230"/>'
+    easel = (f'<path d="M300 120 L250 600 M300 120 L350 600 M300 120 L306 600" stroke="{INK}" stroke-width="16"/>'
+             '<path d="M300 120 L250 600 M300 120 L350 600 M300 120 L306 600" stroke="#b0763c" stroke-width="10"/>'
+             '<rect x="232" y="410" width="140" height="14" fill="#b0763c"/>')
+    canvas = ('<rect x="216" y="150" width="168" height="260" fill="#ffffff"/>'
+              '<path d="M216 350 Q270 320 300 340 T384 330 V410 H216 Z" fill="#7bd389" stroke="none"/>'
+              '<circle cx="330" cy="210" r="26" fill="#f2c230" stroke="none"/>'
+              '<path d="M262 340 V268" stroke="#8a5a30" stroke-width="8"/><circle cx="262" cy="262" r="24" fill="#3f9a5a" stroke="none"/>'
+              '<rect x="216" y="150" width="168" height="260" fill="none"/>')
+    palette = ('<path d="M14 300 Q10 262 56 260 Q100 258 104 290 Q106 312 84 306 Q70 302 72 318 Q74 338 46 336 Q16 334 14 300 Z" fill="#e3b27a"/>'
+               '<circle cx="36" cy="290" r="7" fill="#e85a4f" stroke="none"/><circle cx="56" cy="278" r="7" fill="#f2c230" stroke="none"/>'
+               '<circle cx="80" cy="280" r="7" fill="#6aa8d8" stroke="none"/><circle cx="36" cy="314" r="7" fill="#7bd389" stroke="none"/>')
+    brush = (f'<path d="M200 270 L232 240" stroke="{INK}" stroke-width="9"/><path d="M200 270 L232 240" stroke="#c0504d" stroke-width="5"/>'
+             '<path d="M232 240 L244 228" stroke="#3a2a20" stroke-width="7"/>')
+    body = (easel + canvas + legs("#3a3a40", "#6b4a32") + smock + scarf + head("light", "#6b4a32", "short") + beret
+            + arm([(70, 214), (50, 280), (60, 300)], "#6aa8d8", skin) + palette
+            + arm([(170, 214), (190, 300), (200, 270)], "#6aa8d8", skin) + brush)
+    return svg(400, body)
+
+
+def cook():
+    """A cook in a white jacket and a tall chef's hat stirring a steaming pot on the stove."""
+    skin = SKIN["medium"][0]
+    jacket = (torso("#ffffff") + '<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L176 400 H64 L70 256 L54 250 Z" fill="#ffffff"/>'
+              + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#9aa4ac"/>' for x in (104, 136) for y in (232, 272, 312)))
+    apron = '<path d="M80 330 H160 L170 470 H70 Z" fill="#f4f4f0"/>'
+    scarf = '<path d="M96 188 Q120 204 144 188 L140 206 Q120 216 100 206 Z" fill="#e85a4f"/>'
+    toque = ('<rect x="80" y="48" width="80" height="26" fill="#ffffff"/>'
+             '<path d="M80 50 Q52 30 70 8 Q80 -10 104 0 Q120 -18 140 0 Q164 -10 172 10 Q188 32 160 50 Z" fill="#ffffff"/>')
+    stove = ('<rect x="220" y="420" width="220" height="186" fill="#cfd6dc"/><rect x="240" y="470" width="180" height="110" rx="8" fill="#3a3a40"/>'
+             '<rect x="214" y="408" width="232" height="16" fill="#9aa4ac"/><path d="M270 450 H300 M330 450 H360" stroke-width="6"/>')
+    pot = ('<path d="M250 320 H410 V396 Q410 408 398 408 H262 Q250 408 250 396 Z" fill="#9aa4ac"/>'
+           '<rect x="244" y="312" width="172" height="14" rx="6" fill="#b8c0c8"/><path d="M250 344 H232 M410 344 H428" stroke-width="10"/>'
+           '<path d="M290 296 Q276 270 292 250 Q306 230 292 210 M340 296 Q326 266 342 244 Q356 222 342 200 M384 296 Q372 270 386 252" fill="none" stroke="#cfd6dc" stroke-width="8"/>')
+    spoon = (f'<path d="M210 250 L312 330" stroke="{INK}" stroke-width="12"/><path d="M210 250 L312 330" stroke="#b0763c" stroke-width="6"/>')
+    body = (legs("#3a3a40", "#2d2a2e") + jacket + apron + scarf + head("medium", "#2d2a2e", "short") + toque
+            + stove + spoon + pot
+            + arm([(70, 214), (56, 300), (78, 336)], "#ffffff", skin)
+            + arm([(170, 214), (190, 280), (214, 254)], "#ffffff", skin))
+    return svg(450, body)
+
+
+def teacher():
+    """A teacher pointing with a stick at sums and letters on the blackboard."""
+    skin = SKIN["light"][0]
+    chalk = 'fill="none" stroke="#ffffff" stroke-width="6"'
+    board = ('<rect x="200" y="60" width="240" height="220" rx="6" fill="#b0763c"/><rect x="212" y="72" width="216" height="196" fill="#2f5a48"/>'
+             # 1 + 2 = 3 drawn with strokes
+             f'<path d="M236 100 L244 94 V134" {chalk}/><path d="M262 114 H282 M272 104 V124" {chalk}/>'
+             f'<path d="M296 102 Q306 92 314 102 Q316 112 296 134 H318" {chalk}/><path d="M330 110 H348 M330 120 H348" {chalk}/>'
+             f'<path d="M362 100 Q378 92 380 104 Q380 112 370 114 Q384 118 380 128 Q374 138 360 132" {chalk}/>'
+             # A B C
+             f'<path d="M236 210 L250 166 L264 210 M242 194 H258" {chalk}/><path d="M282 210 V168 Q306 168 302 186 Q300 190 282 190 Q310 190 306 204 Q302 212 282 210" {chalk}/>'
+             f'<path d="M352 172 Q330 164 328 190 Q330 214 352 206" {chalk}/>'
+             '<rect x="380" y="268" width="40" height="10" fill="#ffffff"/>'
+             f'<path d="M200 280 L180 600 M440 280 L460 600" stroke="{INK}" stroke-width="14"/><path d="M200 280 L180 600 M440 280 L460 600" stroke="#b0763c" stroke-width="8"/>')
+    dress = ('<path d="M68 196 Q120 176 172 196 L186 250 L170 256 L180 470 H60 L70 256 L54 250 Z" fill="#e85a4f"/>'
+             '<path d="M100 190 L120 214 L140 190" fill="#ffffff"/>')
+    lower = ('<path d="M96 466 V584 M144 466 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 466 V584 M144 466 V584" stroke="' + skin + '" stroke-width="22"/>'
+             '<path d="M78 580 H112 Q116 600 104 602 H80 Q70 600 78 580 Z" fill="#3a3a40"/>'
+             '<path d="M128 580 H162 Q168 600 158 602 H134 Q124 600 128 580 Z" fill="#3a3a40"/>')
+    glasses = '<circle cx="104" cy="104" r="13" fill="none" stroke="#3a3a40" stroke-width="4"/><circle cx="136" cy="104" r="13" fill="none" stroke="#3a3a40" stroke-width="4"/><path d="M117 104 H123" stroke="#3a3a40" stroke-width="4"/>'
+    pointer = f'<path d="M186 178 L282 118" stroke="{INK}" stroke-width="9"/><path d="M186 178 L282 118" stroke="#d9a066" stroke-width="5"/>'
+    book = '<path d="M40 300 L96 292 L100 346 L44 354 Z" fill="#6aa8d8"/><path d="M48 310 L90 304" stroke="#ffffff" stroke-width="3"/>'
+    body = (board + lower + dress + head("light", "#b8622e", "bun") + glasses
+            + arm([(70, 214), (48, 290), (70, 320)], "#e85a4f", skin) + book
+            + pointer + arm([(170, 214), (200, 230), (186, 180)], "#e85a4f", skin))
+    return svg(470, body)
+
+
+def dancer():
+    """A ballet dancer in a pink tutu on tiptoe, arms raised in a circle over her head."""
+    skin = SKIN["light"][0]
+    tights = "#f8d8e0"
+    lower = ('<path d="M104 380 L112 560 M136 380 L128 560" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M104 380 L112 560 M136 380 L128 560" stroke="' + tights + '" stroke-width="22"/>'
+             '<path d="M102 552 H122 L118 604 H106 Z" fill="#f29ab8"/><path d="M118 552 H138 L134 604 H122 Z" fill="#f29ab8"/>'
+             '<path d="M104 566 L120 580 M136 566 L120 580" stroke="#f29ab8" stroke-width="3"/>')
+    leotard = '<path d="M76 196 Q120 180 164 196 L168 250 L160 340 H80 L72 250 Z" fill="#f29ab8"/><path d="M96 196 Q120 210 144 196" fill="none"/>'
+    tutu = ('<path d="M24 352 Q120 290 216 352 Q200 372 180 366 Q164 386 140 374 Q120 392 100 374 Q76 386 60 366 Q40 372 24 352 Z" fill="#fbc8da"/>'
+            '<path d="M40 350 Q120 316 200 350" fill="none" stroke="#f29ab8" stroke-width="4"/>')
+    body = (lower + leotard + tutu + head("light", "#b8622e", "bun")
+            + '<circle cx="134" cy="24" r="6" fill="#f29ab8"/>'
+            + arm([(82, 212), (40, 110), (100, 20)], skin, skin)
+            + arm([(158, 212), (200, 110), (140, 20)], skin, skin))
+    return svg(240, body)
+
+
+def firefighter():
+    """A firefighter in a helmet and a jacket with bright stripes spraying water from a hose."""
+    skin = SKIN["medium"][0]
+    coat = (f'<path d="M62 196 Q120 176 178 196 L190 250 L176 256 L180 400 H60 L64 256 L50 250 Z" fill="#2f3f5a"/>'
+            '<path d="M62 330 H178 M62 360 H180" stroke="#f2e27a" stroke-width="10"/><path d="M120 192 V400" stroke-width="4"/>')
+    helmet = ('<path d="M64 84 Q64 26 120 24 Q176 26 176 84 Z" fill="#e85a4f"/><path d="M40 86 Q120 70 200 86 L196 98 Q120 84 44 98 Z" fill="#c0443c"/>'
+              '<path d="M120 28 V80" stroke="#c0443c" stroke-width="8"/><path d="M108 44 H132 L128 66 H112 Z" fill="#f2c230"/>')
+    hose = (f'<path d="M-10 540 Q40 470 90 430 Q150 380 190 300" fill="none" stroke="{INK}" stroke-width="24"/>'
+            '<path d="M-10 540 Q40 470 90 430 Q150 380 190 300" fill="none" stroke="#c0504d" stroke-width="16"/>')
+    nozzle = '<path d="M182 300 L214 238 L232 248 L202 308 Z" fill="#9aa4ac"/>'
+    water = (f'<path d="M224 238 Q250 120 300 40" fill="none" stroke="{INK}" stroke-width="30"/>'
+             '<path d="M224 238 Q250 120 300 40" fill="none" stroke="#6aa8d8" stroke-width="24"/>'
+             '<path d="M224 238 Q250 120 300 40" fill="none" stroke="#bfe0f4" stroke-width="8" stroke-dasharray="18 12"/>'
+             '<circle cx="292" cy="76" r="6" fill="#8cc4ea" stroke="none"/><circle cx="276" cy="50" r="5" fill="#8cc4ea" stroke="none"/><circle cx="306" cy="60" r="5" fill="#8cc4ea" stroke="none"/>')
+    body = (legs("#2f3f5a", "#2d2a2e") + '<path d="M76 540 H118 M122 540 H164" stroke="#f2e27a" stroke-width="10"/>' + coat
+            + head("medium", "#3a2a20", "short") + helmet + hose + nozzle + water
+            + arm([(70, 214), (100, 300), (150, 350)], "#2f3f5a", "#3a3a40")
+            + arm([(170, 214), (206, 260), (200, 296)], "#2f3f5a", "#3a3a40"))
+    return svg(320, body)
+
+
+def technician():
+    """A technician in overalls and a cap carrying a red tool case, a screwdriver in hand."""
+    skin = SKIN["dark"][0]
+    overall = (torso("#4d8a7a") + '<path d="M120 190 V340"/><rect x="130" y="236" width="26" height="22" fill="#3f7566"/>'
+               '<path d="M136 236 V222 M146 236 V226" stroke="#f2c230" stroke-width="4"/>'
+               '<rect x="70" y="318" width="100" height="16" fill="#2d2a2e"/><rect x="110" y="318" width="20" height="16" fill="#cfd6dc"/>')
+    cap = ('<path d="M70 74 Q72 30 120 28 Q168 30 170 74 Z" fill="#f29a30"/><path d="M70 70 Q40 70 32 82 Q56 86 72 80 Z" fill="#d9822a"/>')
+    case = ('<rect x="150" y="380" width="110" height="80" rx="8" fill="#e85a4f"/><path d="M150 404 H260" stroke-width="3"/>'
+            '<path d="M186 380 V364 H224 V380" fill="none" stroke-width="8"/><rect x="196" y="396" width="18" height="14" fill="#cfd6dc"/>')
+    screwdriver = (f'<path d="M52 270 L50 226" stroke="{INK}" stroke-width="9"/><path d="M52 270 L50 226" stroke="#cfd6dc" stroke-width="4"/>'
+                   '<rect x="42" y="270" width="20" height="34" rx="6" fill="#f2c230"/>')
+    body = (legs("#4d8a7a", "#3a2a20") + overall + head("dark", "#2d2a2e", "short") + cap + screwdriver
+            + arm([(70, 214), (40, 270), (52, 300)], "#4d8a7a", skin)
+            + arm([(170, 214), (196, 300), (204, 364)], "#4d8a7a", skin) + case)
+    return svg(270, body)
+
+
+def detective():
+    """A detective in a long coat and a hat looking through a big magnifying glass."""
+    skin = SKIN["light"][0]
+    coat = ('<path d="M62 196 Q120 176 178 196 L190 250 L176 256 L188 500 H52 L64 256 L50 250 Z" fill="#c9a06a"/>'
+            '<path d="M96 192 L120 250 L144 192" fill="#b08850"/><path d="M120 250 V500"/>'
+            '<path d="M62 330 H178" stroke="#8a6a40" stroke-width="12"/><rect x="112" y="324" width="16" height="12" fill="#e8c24a" stroke-width="2"/>'
+            '<circle cx="108" cy="280" r="4" fill="#7a5c50"/><circle cx="108" cy="380" r="4" fill="#7a5c50"/>')
+    lower = ('<path d="M96 496 V584 M144 496 V584" stroke="' + INK + '" stroke-width="28"/>'
+             '<path d="M96 496 V584 M144 496 V584" stroke="#5b5b5b" stroke-width="22"/>'
+             '<path d="M72 580 H120 Q122 604 110 606 H76 Q66 604 72 580 Z" fill="#3a2a20"/>'
+             '<path d="M120 580 H168 Q174 604 164 606 H130 Q118 604 120 580 Z" fill="#3a2a20"/>')
+    hat = ('<path d="M40 76 Q120 56 200 76 Q206 88 190 88 Q120 76 50 88 Q34 88 40 76 Z" fill="#6b4a32"/>'
+           '<path d="M74 74 Q72 26 120 24 Q168 26 166 74 Q120 64 74 74 Z" fill="#6b4a32"/><path d="M76 64 Q120 54 164 64 L166 74 Q120 64 74 74 Z" fill="#3a2a20"/>')
+    glass = (f'<path d="M190 248 L220 180" stroke="{INK}" stroke-width="16"/><path d="M190 248 L220 180" stroke="#6b4a32" stroke-width="10"/>'
+             '<circle cx="234" cy="146" r="40" fill="#dff0fa" fill-opacity="0.6" stroke="#3a3a40" stroke-width="10"/>'
+             '<path d="M212 134 Q218 118 234 114" fill="none" stroke="#ffffff" stroke-width="5"/>')
+    body = (lower + coat + head("light", "#3a2a20", "short") + hat
+            + arm([(70, 214), (56, 300), (80, 340)], "#c9a06a", skin)
+            + arm([(170, 214), (206, 280), (194, 244)], "#c9a06a", skin) + glass)
+    return svg(290, body)
+
+
+def pilot():
+    """A pilot in a dark uniform with golden stripes and a peaked cap, saluting cheerfully."""
+    skin = SKIN["tan"][0]
+    jacket = (torso("#2d3a5a") + '<path d="M100 190 L120 240 L140 190" fill="#ffffff"/><path d="M114 204 L120 240 L126 204 L120 198 Z" fill="#2d2a2e"/>'
+              '<path d="M120 240 V340"/><circle cx="110" cy="270" r="4" fill="#e8c24a"/><circle cx="110" cy="310" r="4" fill="#e8c24a"/>'
+              '<path d="M136 230 Q148 222 160 230 M136 230 Q148 238 160 230" fill="#e8c24a" stroke="#e8c24a" stroke-width="3"/>'
+              '<path d="M66 206 L92 206 M148 206 L174 206" stroke="#e8c24a" stroke-width="6"/>')
+    cap = ('<path d="M64 70 Q70 24 120 22 Q170 24 176 70 Z" fill="#2d3a5a"/><path d="M64 68 H176 V80 H64 Z" fill="#ffffff"/>'
+           '<path d="M66 80 Q120 86 178 80 Q160 98 120 96 Q80 98 66 80 Z" fill="#2d2a2e"/>'
+           '<path d="M96 46 Q120 52 144 46 L140 54 Q120 58 100 54 Z" fill="#e8c24a"/><circle cx="120" cy="46" r="7" fill="#e8c24a"/>')
+    cuffs = '<path d="M34 306 L58 300 M36 318 L60 312" stroke="#e8c24a" stroke-width="5"/>'
+    bag = '<rect x="16" y="330" width="80" height="64" rx="8" fill="#3a2a20"/><path d="M40 330 V318 H72 V330" fill="none" stroke-width="6"/>'
+    body = (legs("#2d3a5a", "#2d2a2e") + jacket + head("tan", "#2d2a2e", "short") + cap
+            + arm([(70, 214), (46, 280), (56, 328)], "#2d3a5a", skin) + cuffs + bag
+            + arm([(170, 214), (196, 150), (170, 90)], "#2d3a5a", skin))
+    return svg(240, body)
+
+
 DRAWINGS = {
     "job-sailor-wheel": sailor,
     "job-fisher-rod": fisher,
@@ -1031,6 +1306,19 @@ DRAWINGS = {
     "job-nurse-bedside": nurse,
     "job-mechanic-car": mechanic,
     "job-secretary-desk": secretary,
+    "job-astronaut-suit": astronaut,
+    "job-scientist-flask": scientist,
+    "job-farmer-pitchfork": farmer,
+    "job-welder-torch": welder,
+    "job-singer-microphone": singer,
+    "job-artist-easel": artist,
+    "job-cook-pot": cook,
+    "job-teacher-board": teacher,
+    "job-dancer-tutu": dancer,
+    "job-firefighter-hose": firefighter,
+    "job-technician-toolcase": technician,
+    "job-detective-magnifier": detective,
+    "job-pilot-uniform": pilot,
 }
 
 if __name__ == "__main__":
