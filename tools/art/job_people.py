@@ -1008,7 +1008,7 @@ def astronaut():
 
 
 def scientist():
-    """A scientist in a lab coat and goggles holding up a bubbling flask."""
+    """A scientist in a lab coat, trousers and goggles holding up a bubbling flask."""
     person, skin = coat_person("light", "#8a8a8a", "curly")
     goggles = ('<path d="M74 80 H166" stroke="#3a3a40" stroke-width="6"/>'
                '<rect x="86" y="66" width="30" height="24" rx="10" fill="#bfe0f4"/><rect x="124" y="66" width="30" height="24" rx="10" fill="#bfe0f4"/>')
@@ -1019,7 +1019,11 @@ def scientist():
              '<rect x="202" y="96" width="38" height="10" rx="4" fill="#ffffff"/>'
              '<circle cx="212" cy="198" r="6" fill="#ffffff" stroke-width="2"/><circle cx="232" cy="206" r="4" fill="#ffffff" stroke-width="2"/>'
              '<circle cx="222" cy="76" r="7" fill="#7bd389" stroke-width="2"/><circle cx="238" cy="56" r="9" fill="#7bd389" stroke-width="2"/><circle cx="214" cy="36" r="6" fill="#7bd389" stroke-width="2"/>')
-    body = (person + goggles + pocket
+    trousers = (f'<path d="M96 452 V584 M144 452 V584" stroke="{INK}" stroke-width="32"/>'
+                '<path d="M96 453 V584 M144 453 V584" stroke="#3a4a6a" stroke-width="26"/>'
+                '<path d="M74 580 H116 Q120 602 106 604 H80 Q68 602 74 580 Z" fill="#2d2a2e"/>'
+                '<path d="M124 580 H166 Q172 602 160 604 H134 Q122 602 124 580 Z" fill="#2d2a2e"/>')
+    body = (person + trousers + goggles + pocket
             + arm([(70, 214), (58, 300), (84, 336)], "#ffffff", skin)
             + arm([(170, 214), (216, 260), (214, 214)], "#ffffff", skin) + flask)
     return svg(280, body)
