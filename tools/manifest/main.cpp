@@ -4,6 +4,8 @@
 // tables; the texts of the general sounds and the lead-ins from a speech text file.
 #include "content/SoundNames.h"
 
+#include "common/TsvRows.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -40,24 +42,14 @@ const char* kindName(SoundKind kind) {
 
 // Lines "name <TAB> longest ms or - <TAB> text"; "#" starts a comment line.
 bool readTexts(const QString& path, QHash<QString, GeneralText>& texts, QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        err << "cannot read " << path << "\n";
+    QString error;
+    const auto rows = readTsvRows(path, 3, QStringLiteral("name, longest ms and text"), &error);
+    if (!rows) {
+        err << error << "\n";
         return false;
     }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        ++lineNumber;
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList fields = line.split('\t');
-        if (fields.size() != 3 || fields[2].trimmed().isEmpty()) {
-            err << path << ":" << lineNumber << ": expected name, longest ms and text\n";
-            return false;
-        }
-        texts.insert(fields[0], {fields[1] == "-" ? 0 : fields[1].toInt(), fields[2].trimmed()});
-    }
+    for (const QStringList& row : *rows)
+        texts.insert(row[0], {row[1] == "-" ? 0 : row[1].toInt(), row[2]});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "Speaker.h"
 
+#include "common/TsvRows.h"
+
 #include <QFile>
 #include <QMutex>
 #include <algorithm>
@@ -36,28 +38,15 @@ bool startSynth() {
 } // namespace
 
 bool Speaker::loadPronunciations(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = "cannot read " + path;
+    const auto rows =
+        wortblick::readTsvRows(path, 2, QStringLiteral("word and replacement"), error);
+    if (!rows)
         return false;
-    }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        ++lineNumber;
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QStringList fields = line.split('\t', Qt::SkipEmptyParts);
-        if (fields.size() != 2) {
-            *error =
-                QStringLiteral("%1:%2: expected word and replacement").arg(path).arg(lineNumber);
-            return false;
-        }
+    for (const QStringList& row : *rows) {
         // Whole words only, so that "Hamster" does not touch "Hamsterkäfig".
-        QRegularExpression word("(?<![\\w-])" + QRegularExpression::escape(fields[0]) +
-                                    "(?![\\w-])",
+        QRegularExpression word("(?<![\\w-])" + QRegularExpression::escape(row[0]) + "(?![\\w-])",
                                 QRegularExpression::UseUnicodePropertiesOption);
-        fixes_.append({word, fields[1].trimmed()});
+        fixes_.append({word, row[1]});
     }
     return true;
 }
