@@ -4,14 +4,14 @@
 //   wortblick_bench [runs]          measures both and prints the medians
 //   wortblick_bench --title-child   (internal) starts like the program, prints when painted
 
-#include "app/AppState.h"
 #include "app/IndexPage.h"
 #include "app/Main.h"
 #include "app/Titles.h"
-#include "app/Widgets.h"
 #include "platform/RealPlatform.h"
+#include "state/AppState.h"
 #include "topic/TopicScreen.h"
-#include "topic/TopicScreenFactory.h"
+#include "topics/TopicScreenFactory.h"
+#include "widgets/Widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "app/Main.h"
-#include "app/AppState.h"
 #include "platform/RealPlatform.h"
-#include "topic/TopicScreenFactory.h"
+#include "state/AppState.h"
+#include "topics/TopicScreenFactory.h"
 
 #include <QApplication>
 

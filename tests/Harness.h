@@ -1,18 +1,18 @@
 #pragma once
 
 #include "TestPlatform.h"
-#include "app/AppState.h"
 #include "app/IndexPage.h"
 #include "app/Main.h"
 #include "app/Titles.h"
-#include "app/Widgets.h"
 #include "platform/AssetFinder.h"
 #include "platform/LanguageStore.h"
 #include "platform/PictureLoader.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/VirtualClock.h"
+#include "state/AppState.h"
 #include "topic/TopicScreen.h"
-#include "topic/TopicScreenFactory.h"
+#include "topics/TopicScreenFactory.h"
+#include "widgets/Widgets.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "platform/AssetFinder.h"
 #include "platform/LanguageStore.h"
 #include "platform/PictureLoader.h"
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/VirtualClock.h"
+#include "state/AppState.h"
 
 #include <QTemporaryDir>
 

@@ -1,14 +1,14 @@
 #include "IndexPage.h"
 
-#include "AppState.h"
 #include "IndexArtwork.h"
 #include "IndexLayout.h"
 #include "Messages.h"
-#include "ScreenPlacement.h"
 #include "TooltipTable.h"
-#include "Widgets.h"
 #include "content/TopicCatalogue.h"
 #include "platform/Twips.h"
+#include "state/AppState.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
 
@@ -54,7 +54,7 @@ IndexPage::IndexPage(AppState& app, TopicScreenFactory makeTopicScreen)
     // Load: the home place is where the page stands centred on the screen.
     computeHome(app_, *this);
     move(px(app_.homeLeft), px(app_.homeTop));
-    resize(px(placement::NormalWidth), px(placement::NormalClientHeight));
+    setFixedSize(normalClientSize(*this));
     app_.musicOn = true;
 }
 
@@ -123,7 +123,7 @@ void IndexPage::buildControls() {
         setTextColour(label, unvisitedColour);
         label->setGeometry(px(pageSelectorRect(i).topLeft()).x(), px(pageSelectorRect(i).top()),
                            px(pageSelectorRect(i).width()), px(pageSelectorRect(i).height()));
-        label->onClick = [this, i] { openTopic(i); };
+        label->onClick = [this, i](Qt::MouseButton) { openTopic(i); };
         label->onMove = [this, i](QPoint at) { hoverTitle(i, at); };
         pageSelector_[i] = label;
     }
@@ -194,13 +194,12 @@ void IndexPage::musicButton() {
 void IndexPage::reportButton() {
     if (!printWorkRecord)
         return;
-    printWorkRecord([this] {
-        if (app_.dialogResult > 1)
+    printWorkRecord([this](bool printed) {
+        if (!printed)
             return; // the name or the print dialog was cancelled
         messages_->label1()->setText(QStringLiteral("New user?"));
-        app_.messageYes = false;
-        messages_->ask([this] {
-            if (!app_.messageYes)
+        messages_->ask([this](bool yes) {
+            if (!yes)
                 return;
             app_.progress.clear();
             for (ClickLabel* label : pageSelector_)
@@ -224,7 +223,6 @@ void IndexPage::endRun(ExitWay way) {
         return;
     }
     ending_ = true;
-    app_.messageYes = false;
     QLabel* question = messages_->label1();
     messages_->polish()->hide();
     question->setText(exitQuestion);
@@ -256,9 +254,9 @@ void IndexPage::endRun(ExitWay way) {
             question->setToolTip({});
         break;
     }
-    messages_->ask([this] {
-        auto end = [this] { app_.endProgram(); };
-        if (app_.messageYes && printWorkRecord)
+    messages_->ask([this](bool yes) {
+        auto end = [this](bool = true) { app_.endProgram(); };
+        if (yes && printWorkRecord)
             printWorkRecord(end);
         else
             end();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TopicHost.h"
 #include "platform/Timer.h"
+#include "state/TopicHost.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,9 +28,10 @@ class IndexPage : public QWidget, public TopicHost {
     IndexPage(AppState& app, TopicScreenFactory makeTopicScreen);
     ~IndexPage() override;
 
-    // Actions that other parts of the program provide: the work record (done runs when the
-    // printing is over or was cancelled) and the help screen. Unset, the buttons do nothing.
-    std::function<void(std::function<void()> done)> printWorkRecord;
+    // Actions that other parts of the program provide: the work record (done receives whether
+    // it was printed, false when the name or the print dialog was cancelled) and the help
+    // screen. Unset, the buttons do nothing.
+    std::function<void(std::function<void(bool printed)> done)> printWorkRecord;
     std::function<void()> showHelp;
 
     void openTopic(int topicIndex);

@@ -1,8 +1,8 @@
 #include "Main.h"
 
-#include "AppState.h"
 #include "IndexPage.h"
 #include "Titles.h"
+#include "state/AppState.h"
 
 namespace wortblick {
 
@@ -26,7 +26,6 @@ void Main::start() {
     app_.languageIndex = -1;
     app_.currentTopic = -1;
     app_.reportPending = false;
-    app_.attemptCount = 0;
 
     app_.languageIndex = app_.platform.languageStore.read();
     if (app_.languageIndex >= 1)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TopicHost.h"
+#include "state/TopicHost.h"
 
 #include <QString>
 #include <memory>

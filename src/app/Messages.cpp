@@ -1,8 +1,10 @@
 #include "Messages.h"
 
-#include "AppState.h"
-#include "Widgets.h"
+#include <QCloseEvent>
+
 #include "platform/Twips.h"
+#include "state/AppState.h"
+#include "widgets/Widgets.h"
 
 namespace wortblick {
 
@@ -40,7 +42,7 @@ Messages::Messages(AppState& app, QWidget* over)
     connect(command2_, &QPushButton::clicked, this, [this] { answer(false); });
 }
 
-void Messages::ask(std::function<void()> done) {
+void Messages::ask(std::function<void(bool yes)> done) {
     done_ = std::move(done);
     if (over_) {
         const QRect area = over_->frameGeometry();
@@ -52,11 +54,15 @@ void Messages::ask(std::function<void()> done) {
 }
 
 void Messages::answer(bool yes) {
-    if (yes)
-        app_.messageYes = true;
     hide();
     if (auto done = std::exchange(done_, nullptr))
-        done();
+        done(yes);
+}
+
+void Messages::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible())
+        answer(false);
 }
 
 } // namespace wortblick

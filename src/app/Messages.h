@@ -11,8 +11,8 @@ class AppState;
 class FaceButton;
 
 // The yes/no question of the index page. It is modal but does not block: ask() returns at
-// once, and `done` runs when the pupil has answered and the dialog has hidden itself; "Ja"
-// sets messageYes first.
+// once, and `done` receives the answer ("Ja" true) when the dialog has hidden itself. Closed by
+// the window manager, it answers "Nein".
 class Messages : public QWidget {
     Q_OBJECT
   public:
@@ -23,7 +23,10 @@ class Messages : public QWidget {
     FaceButton* command1() const { return command1_; }
     FaceButton* command2() const { return command2_; }
 
-    void ask(std::function<void()> done);
+    void ask(std::function<void(bool yes)> done);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void answer(bool yes);
@@ -34,7 +37,7 @@ class Messages : public QWidget {
     QLabel* polish_;
     FaceButton* command1_;
     FaceButton* command2_;
-    std::function<void()> done_;
+    std::function<void(bool yes)> done_;
 };
 
 } // namespace wortblick

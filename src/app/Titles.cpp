@@ -1,10 +1,12 @@
 #include "Titles.h"
 
-#include "AppState.h"
+#include <QCloseEvent>
+
 #include "IndexPage.h"
 #include "TitleArtwork.h"
-#include "Widgets.h"
 #include "platform/Twips.h"
+#include "state/AppState.h"
+#include "widgets/Widgets.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -85,6 +87,15 @@ void Titles::start() {
     counter_ = 0;
     indexPage_().show();
     hide();
+}
+
+void Titles::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    timerSetup.stop();
+    timer1.stop();
+    indexPage_().musicTimer.stop();
+    app_.stopSound();
+    app_.endProgram();
 }
 
 } // namespace wortblick

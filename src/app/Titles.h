@@ -29,6 +29,10 @@ class Titles : public QWidget {
     FaceButton* command1() const { return command1_; }
     int counter() const { return counter_; }
 
+  protected:
+    // Closed by the window manager before the start button was pressed, the run ends.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void setupTick();
     void revealTick();

@@ -3,24 +3,54 @@
 #include "IndexSet.h"
 #include "Topic.h"
 
+#include <array>
+
 namespace wortblick {
 
+namespace {
+
+struct ClickRow {
+    Topic topic;
+    const char* ignored;    // regions whose click does nothing, in every mode
+    const char* redirected; // further pieces of one object, acting as `target`
+    int target;
+};
+
+// Only the topics whose clicks differ; every other region stands for itself.
+// clang-format off
+const ClickRow rows[] = {
+    {Europe, "33, 59-61, 64-65, 70-71", "-", -1},
+    {World,  "35-39, 56-58, 60, 63-64", "-", -1},
+    {Farm,   "30-39", "-", -1},
+    // Further pieces of the church (region 24) speak its word.
+    {Town,   "-", "90, 98, 101-103", 24},
+};
+// clang-format on
+
+struct ClickRules {
+    IndexSet ignored;
+    IndexSet redirected;
+    int target = -1;
+};
+
+const ClickRules& clickRules(int topicIndex) {
+    static const std::array<ClickRules, TopicCount> rules = [] {
+        std::array<ClickRules, TopicCount> r;
+        for (const ClickRow& row : rows)
+            r[row.topic] = {IndexSet::parse(row.ignored), IndexSet::parse(row.redirected),
+                            row.target};
+        return r;
+    }();
+    return rules[topicIndex];
+}
+
+} // namespace
+
 int clickedRegion(int topicIndex, int region) {
-    static const IndexSet europeIgnored = IndexSet::parse("33, 59-61, 64-65, 70-200");
-    static const IndexSet worldIgnored = IndexSet::parse("35-39, 56-58, 60, 63-64");
-    static const IndexSet farmIgnored = IndexSet::parse("30-39");
-    switch (topicIndex) {
-    case Europe:
-        return europeIgnored.contains(region) ? -1 : region;
-    case World:
-        return worldIgnored.contains(region) ? -1 : region;
-    case Farm:
-        return farmIgnored.contains(region) ? -1 : region;
-    case Town:
-        return (region == 90 || region == 98 || region > 100) ? 24 : region;
-    default:
-        return region;
-    }
+    const ClickRules& rules = clickRules(topicIndex);
+    if (rules.ignored.contains(region))
+        return -1;
+    return rules.redirected.contains(region) ? rules.target : region;
 }
 
 bool isNeverShown(int topicIndex, int region) {

@@ -54,4 +54,11 @@ void VirtualClock::advance(qint64 ms) {
     now_ = target;
 }
 
+int VirtualClock::runningTimers() const {
+    int n = 0;
+    for (const Entry& e : entries_)
+        n += e.armed ? 1 : 0;
+    return n;
+}
+
 } // namespace wortblick

@@ -16,6 +16,8 @@ class VirtualClock : public Clock {
 
     void advance(qint64 ms);
     void advanceTo(qint64 ms) { advance(ms - now_); }
+    // How many timers are running now.
+    int runningTimers() const;
 
   private:
     struct Entry {

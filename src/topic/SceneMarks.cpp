@@ -1,11 +1,11 @@
 #include "SceneMarks.h"
 
 #include "SentencesTables.h"
-#include "app/Widgets.h"
 #include "content/SceneLayout.h"
 #include "content/TopicCatalogue.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "widgets/Widgets.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,9 +1,10 @@
 #include "SentencesDialog.h"
 
-#include "app/AppState.h"
-#include "app/Widgets.h"
 #include "platform/Twips.h"
+#include "state/AppState.h"
+#include "widgets/Widgets.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -46,7 +47,8 @@ SentencesDialog::SentencesDialog(AppState& app, QWidget* window, QWidget* pictur
     FaceButton* buttons[3] = {command1_, command2_, command3_};
     for (int k = 0; k < 3; ++k) {
         buttons[k]->setToolTip(QString::fromUtf8(tooltips[0][k]));
-        connect(buttons[k], &QPushButton::clicked, this, [this, k] { answer(k + 1); });
+        connect(buttons[k], &QPushButton::clicked, this,
+                [this, k] { answer(SentencesAnswer(k + 1)); });
     }
 
     timer1.onTimeout([this] {
@@ -55,7 +57,7 @@ SentencesDialog::SentencesDialog(AppState& app, QWidget* window, QWidget* pictur
     });
 }
 
-void SentencesDialog::open(std::function<void()> done) {
+void SentencesDialog::open(std::function<void(SentencesAnswer)> done) {
     done_ = std::move(done);
     timer1.start();
     show();
@@ -84,17 +86,23 @@ void SentencesDialog::placeAndDress() {
     move(left, top);
 }
 
-void SentencesDialog::answer(int result) {
-    app_.dialogResult = result;
-    if (result == 2 && command1_->isEnabled())
+void SentencesDialog::answer(SentencesAnswer answer) {
+    if (answer == SentencesAnswer::Again && command1_->isEnabled())
         command1_->setFocus();
-    if (result == 3) {
+    if (answer == SentencesAnswer::End) {
         command1_->setEnabled(true);
         command1_->setFocus();
     }
     hide();
     if (auto done = std::exchange(done_, nullptr))
-        done();
+        done(answer);
+}
+
+void SentencesDialog::closeEvent(QCloseEvent* event) {
+    // The window manager's close ends the sentences as "Beenden" does.
+    event->ignore();
+    if (isVisible())
+        answer(SentencesAnswer::End);
 }
 
 void SentencesDialog::paintEvent(QPaintEvent* event) {

@@ -10,10 +10,13 @@ namespace wortblick {
 class AppState;
 class FaceButton;
 
-// The dialog between two sentences: "Weiter" (DialogResult 1), "Noch einmal" (2) and
-// "Beenden" (3). It is application-modal but never blocks: open() returns at once, and the
-// completion runs after the dialog has set DialogResult and hidden itself. It stays alive
-// between its showings, so it keeps its tooltips and the state of "Weiter".
+// What the pupil answered: "Weiter", "Noch einmal" or "Beenden".
+enum class SentencesAnswer { Next = 1, Again = 2, End = 3 };
+
+// The dialog between two sentences. It is application-modal but never blocks: open() returns at
+// once, and the completion receives the answer after the dialog has hidden itself. Closed by
+// the window manager, it answers "Beenden". It stays alive between its showings, so it keeps
+// its tooltips and the state of "Weiter".
 class SentencesDialog : public QWidget {
     Q_OBJECT
   public:
@@ -26,7 +29,7 @@ class SentencesDialog : public QWidget {
     FaceButton* command3() const { return command3_; } // "Beenden"
 
     // Shows the dialog; 20 ms later Timer1 sets its tooltips and moves it into place.
-    void open(std::function<void()> done);
+    void open(std::function<void(SentencesAnswer)> done);
     // Takes the dialog away without an answer (the mode switch ends the sentences).
     void cancel();
 
@@ -34,10 +37,11 @@ class SentencesDialog : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void placeAndDress();
-    void answer(int result);
+    void answer(SentencesAnswer answer);
 
     AppState& app_;
     QWidget* window_;
@@ -45,7 +49,7 @@ class SentencesDialog : public QWidget {
     FaceButton* command1_;
     FaceButton* command2_;
     FaceButton* command3_;
-    std::function<void()> done_;
+    std::function<void(SentencesAnswer)> done_;
 };
 
 } // namespace wortblick

@@ -1,5 +1,7 @@
 #include "SentencesTables.h"
 
+#include "widgets/ScreenPlacement.h"
+
 #include "content/Topic.h"
 
 #include <algorithm>
@@ -106,7 +108,7 @@ std::optional<int> fixedSentenceLabelTop(int topicIndex, int sentence) {
 }
 
 int SentencePanel::leftInScene() const {
-    return left >= 0 ? left : (NormalWindowWidth - size.width()) / 2;
+    return left >= 0 ? left : (placement::NormalWidth - size.width()) / 2;
 }
 
 std::optional<SentencePanel> sentencePanel(int topicIndex) {
@@ -134,10 +136,6 @@ int sentenceSoundDelayMs(int topicIndex) {
 bool menuStaysEnabledDuringDialog(int topicIndex) {
     return std::find(std::begin(menuUsable), std::end(menuUsable), topicIndex) !=
            std::end(menuUsable);
-}
-
-QString sentenceSoundName(const QString& soundStem, int sentence) {
-    return soundStem + QStringLiteral("20") + QString::number(sentence) + QStringLiteral(".wav");
 }
 
 } // namespace wortblick

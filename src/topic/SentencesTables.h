@@ -46,11 +46,4 @@ int sentenceSoundDelayMs(int topicIndex);
 // Whether the Menu button stays usable while the Sentences dialog is up.
 bool menuStaysEnabledDuringDialog(int topicIndex);
 
-// The sentence sound of number n: the topic's stem, "20" and n.
-QString sentenceSoundName(const QString& soundStem, int sentence);
-
-// The width of the topic window in its normal state; the sentence panel and some sentence
-// labels are centred on it.
-inline constexpr int NormalWindowWidth = 14010;
-
 } // namespace wortblick

@@ -1,16 +1,16 @@
 #include "TopicScreen.h"
 
+#include "ModeController.h"
 #include "SceneMarks.h"
-#include "SentencesDialog.h"
-#include "SentencesMode.h"
+#include "SentencePresentation.h"
+#include "SentencesController.h"
 #include "TopicTables.h"
-#include "WordsMode.h"
-#include "WordsTables.h"
-#include "app/AppState.h"
-#include "app/ScreenPlacement.h"
-#include "app/Widgets.h"
-#include "content/Vocabulary.h"
+#include "WordsController.h"
+#include "content/RegionClicks.h"
 #include "platform/Twips.h"
+#include "state/AppState.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,51 +40,21 @@ namespace {
 const QColor screenGrey(0xC0, 0xC0, 0xC0);
 // The scene picture area; single topics differ a little, their scene files say by how much.
 const QSize commonSceneSize(13935, 9999);
-const int labelHeight = 420;
-
-int mouseButtonCode(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
 } // namespace
 
 TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
                          std::optional<SceneLayout> scene)
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      languageTimer(app.platform.clock, 20), soundTimer1(app.platform.clock, 20),
-      labelTimer1(app.platform.clock, 300), labelTimer2(app.platform.clock, 20),
-      soundTimer2(app.platform.clock, 500), timerContinue(app.platform.clock, 2000),
-      soundTimer3(app.platform.clock, 20), soundTimer4(app.platform.clock, 100),
-      soundTimer5(app.platform.clock, 800), soundTimer6(app.platform.clock, 20),
-      labelTimer3(app.platform.clock, 500), pauseTimer1(app.platform.clock, 100),
-      timerFlash(app.platform.clock, 500), timerFlash2(app.platform.clock, 500),
-      timerWait(app.platform.clock, 3000), timerWait2(app.platform.clock, 400), app_(app),
-      host_(host), topic_(topicInfo(topicIndex)),
+      languageTimer(app.platform.clock, 20), app_(app), host_(host), topic_(topicInfo(topicIndex)),
       scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
       verticalBar_(topicFrameInfo(topicIndex).verticalModeBar) {
-    if (topic_.sentencePauseMs > 0)
-        timerContinue.setInterval(topic_.sentencePauseMs);
-    for (Timer* t : {&soundTimer1, &labelTimer1, &labelTimer2, &soundTimer2, &timerContinue,
-                     &timerWait, &timerWait2, &timerFlash, &timerFlash2, &soundTimer3, &soundTimer4,
-                     &soundTimer5, &soundTimer6, &labelTimer3, &pauseTimer1})
-        modeTimers_.append(t);
-
     setWindowTitle(QStringLiteral("Wortblick - ") + topic_.title);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, screenGrey);
     setPalette(pal);
     buildControls();
-    words_ = std::make_unique<WordsModeHandlers>(*this);
-    sentences_ = std::make_unique<SentencesModeHandlers>(*this, *marks_);
+    sentencePresentation_ = std::make_unique<SentencePresentation>(*this, *marks_);
     connectPointer();
 
     languageTimer.onTimeout([this] { languageStep(); });
@@ -104,9 +74,6 @@ QWidget* TopicScreen::shape3() const {
 }
 QLabel* TopicScreen::label() const {
     return label_;
-}
-SentencesDialog& TopicScreen::sentencesDialog() const {
-    return sentences_->dialog();
 }
 
 const SceneRegion* TopicScreen::sceneRegion(int index) const {
@@ -144,10 +111,9 @@ void TopicScreen::buildControls() {
     label_->setFont(font);
     label_->setAlignment(Qt::AlignCenter);
     label_->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid black;")
-                              .arg(topic_.topicIndex == DepStore ? QStringLiteral("#FFFFFF")
-                                                                 : QStringLiteral("#FFFFE0")));
+                              .arg(QColor(QRgb(topicFrameInfo(topicIndex()).labelColour)).name()));
     label_->setTextFormat(Qt::PlainText);
-    label_->resize(label_->width(), px(labelHeight));
+    label_->resize(label_->width(), px(LabelHeight));
     label_->hide();
 }
 
@@ -157,85 +123,98 @@ void TopicScreen::connectPointer() {
     for (qsizetype k = 0; k < frames.size(); ++k) {
         ClickLabel* frame = frames[k];
         const int index = scene_.regions[k].index;
-        frame->onPress = [this](Qt::MouseButton button, QPoint) {
-            app_.lastMouseButton = mouseButtonCode(button);
+        frame->onMove = [this, index](QPoint at) {
+            if (running_)
+                running_->regionHovered(index, at);
         };
-        frame->onMove = [this, index](QPoint at) { regionHovered(index, at); };
-        frame->onClick = [this, index] { regionClicked(index); };
+        frame->onClick = [this, index](Qt::MouseButton button) { regionClicked(index, button); };
     }
     picture1_->onMove = [this](QPoint) {
-        words_->leave();
+        pointerLeft();
         pointerOverScene();
     };
-    label_->onMove = [this](QPoint) { words_->leave(); };
-    // In the exercises a click on the label speaks the question again.
-    label_->onClick = [this] {
-        if (screenMode_ > SentencesMode)
-            soundTimer3.start();
+    label_->onMove = [this](QPoint) { pointerLeft(); };
+    label_->onClick = [this](Qt::MouseButton button) {
+        if (running_ && button == Qt::LeftButton)
+            running_->labelClicked();
     };
 }
 
 void TopicScreen::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
-    words_->leave();
+    pointerLeft();
 }
 
-void TopicScreen::regionHovered(int region, QPoint at) {
-    words_->hover(region, at);
+void TopicScreen::pointerLeft() {
+    if (running_)
+        running_->pointerLeft();
 }
 
-void TopicScreen::regionClicked(int region) {
-    if (app_.lastMouseButton != 1)
+void TopicScreen::regionClicked(int region, Qt::MouseButton button) {
+    // Only the left button acts; ignored regions do nothing in any mode.
+    if (button != Qt::LeftButton)
         return;
-    const int index = wordsRules(topic_.topicIndex).clickTarget(wordIndexFor(region));
-    if (clickIgnored(index))
+    const int index = clickedRegion(topicIndex(), wordIndexFor(region));
+    if (clickIgnored(index) || !running_)
         return;
-    if (screenMode_ == WordsMode)
-        words_->click(region, index);
-    else if (screenMode_ == QuizMode || screenMode_ == TestMode)
-        exerciseClick(index);
+    running_->regionClicked(region, index);
 }
 
 bool TopicScreen::clickIgnored(int index) const {
-    return wordsRules(topic_.topicIndex).ignoredClicks.contains(index);
-}
-
-void TopicScreen::wordList(int region) {
-    if (const std::optional<QString> word = wordTable(topic_.topicIndex).entry(region))
-        currentWord_ = *word;
+    return index < 0;
 }
 
 bool TopicScreen::wordShows(int) const {
-    return words_->floatingLabelShows();
+    return !label_->isHidden();
 }
-void TopicScreen::showWord() {
-    words_->showFloatingLabel();
+void TopicScreen::showWord(int region, QPoint at, const QString& word) {
+    showFloatingWord(*this, region, at, word);
 }
 void TopicScreen::hideWord() {
-    words_->hideFloatingLabel();
+    label_->setText({});
+    label_->hide();
 }
 
-void TopicScreen::startSentences() {
-    sentences_->start();
-}
 void TopicScreen::presentSentence(int n) {
-    sentences_->presentFrameOrPicture(n);
+    sentencePresentation_->present(n);
 }
 void TopicScreen::showSentenceLabel(int n) {
-    sentences_->showLabel(n);
+    sentencePresentation_->showLabel(n);
 }
 void TopicScreen::withdrawSentence(int n, bool ending) {
-    sentences_->withdraw(n, ending);
+    sentencePresentation_->withdraw(n, ending);
+}
+
+std::unique_ptr<ModeController> TopicScreen::makeController(int mode) {
+    switch (mode) {
+    case WordsMode:
+        return std::make_unique<WordsController>(*this);
+    case SentencesMode:
+        return std::make_unique<SentencesController>(*this);
+    default:
+        return nullptr;
+    }
+}
+
+ModeController* TopicScreen::controller(int mode) {
+    if (mode <= NoMode || mode >= ModeButtonCount)
+        return nullptr;
+    if (!controllerMade_[mode]) {
+        controllers_[mode] = makeController(mode);
+        controllerMade_[mode] = true;
+    }
+    return controllers_[mode].get();
 }
 
 void TopicScreen::endMode() {
     screenMode_ = NoMode;
+    running_ = nullptr;
     shape3_->hide();
 }
 
 void TopicScreen::setMaximised(bool maximised) {
-    setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
-    placeFullSizeScreen(*this, *picture1_, app_);
+    app_.windowMaximised = maximised;
+    restoreFullSizeScreen(*this, *picture1_, app_);
 }
 
 void TopicScreen::startOpeningTimers() {
@@ -256,13 +235,18 @@ void TopicScreen::moveHighlight(int mode) {
     shape3_->move(px(at));
 }
 
+void TopicScreen::stopRunningMode() {
+    if (ModeController* running = std::exchange(running_, nullptr))
+        running->stop();
+    for (Timer* timer : modeTimers_)
+        timer->stop();
+}
+
 void TopicScreen::modeSwitch(int i) {
     if (unloaded_ || (screenMode_ > NoMode && screenMode_ == i))
         return;
     beforeModeSwitch(i);
-    for (Timer* timer : modeTimers_)
-        timer->stop();
-    sentences_->cancel();
+    stopRunningMode();
     shape3_->hide();
     label_->setText({});
     label_->hide();
@@ -279,31 +263,23 @@ void TopicScreen::modeSwitch(int i) {
         host_.restartMusic();
         unload();
         return;
-    case WordsMode:
-        moveHighlight(WordsMode);
-        enterWords();
-        break;
-    case SentencesMode:
-        startSentences();
-        moveHighlight(SentencesMode);
-        break;
     case QuizMode:
         label_->move(label_->x(), px(frame.quizLabelTop));
-        moveHighlight(QuizMode);
-        quiz();
-        break;
-    case WritingMode:
-        moveHighlight(WritingMode);
-        startWriting();
         break;
     case TestMode:
         label_->move(label_->x(), px(frame.testLabelTop));
-        moveHighlight(TestMode);
-        startTest();
+        break;
+    case WordsMode:
+    case SentencesMode:
+    case WritingMode:
         break;
     default:
         return;
     }
+    moveHighlight(i);
+    running_ = controller(i);
+    if (running_)
+        running_->start();
     picture1_->setFocus();
 }
 
@@ -312,9 +288,10 @@ void TopicScreen::unload() {
         return;
     unloaded_ = true;
     languageTimer.stop();
-    for (Timer* timer : modeTimers_)
-        timer->stop();
-    sentences_->cancel();
+    stopRunningMode();
+    for (auto& c : controllers_)
+        if (c)
+            c->stop();
     hide();
     host_.topicClosed();
 }

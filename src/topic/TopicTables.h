@@ -11,7 +11,11 @@ struct TopicFrameInfo {
     int quizLabelTop;        // twips: the row of the quiz texts
     int testLabelTop;        // the row of the test texts
     int lastExerciseRegion;  // exercise flags are kept for regions 0 to this
+    unsigned labelColour;    // 0xRRGGBB: the floating label's background
 };
+
+// The floating label's height in twips, in every mode; its width follows its text.
+inline constexpr int LabelHeight = 420;
 const TopicFrameInfo& topicFrameInfo(int topicIndex);
 
 // The tooltip of a mode button in a topic and instruction language; empty outside 0 to 4.

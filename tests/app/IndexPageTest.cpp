@@ -2,8 +2,8 @@
 
 #include "app/IndexLayout.h"
 #include "app/Messages.h"
-#include "app/Widgets.h"
 #include "platform/Twips.h"
+#include "widgets/Widgets.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -148,7 +148,26 @@ class IndexPageTest : public QObject {
 
         messages.command2()->click();
         QVERIFY(!messages.isVisible());
-        QVERIFY(!h.app.messageYes);
+        QCOMPARE(h.endings, 1);
+    }
+
+    // Closed by the window manager, the exit question answers "Nein": the run ends unprinted.
+    void exitQuestionClosedByTheWindowManager() {
+        Harness h;
+        IndexPage& page = h.startToIndexPage();
+        int printed = 0;
+        page.printWorkRecord = [&](std::function<void(bool)> done) {
+            ++printed;
+            done(true);
+        };
+        clickTitle(page, Kitchen);
+        h.topicScreen()->modeSwitch(MenuMode);
+        Harness::flushDeletes();
+        page.button(3)->click();
+        QVERIFY(page.messages().isVisible());
+        page.messages().close();
+        QVERIFY(!page.messages().isVisible());
+        QCOMPARE(printed, 0);
         QCOMPARE(h.endings, 1);
     }
 

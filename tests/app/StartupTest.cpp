@@ -1,7 +1,7 @@
 #include "Harness.h"
 
 #include "app/TooltipTable.h"
-#include "app/Widgets.h"
+#include "widgets/Widgets.h"
 
 #include <QLabel>
 #include <QTest>
@@ -49,6 +49,18 @@ class StartupTest : public QObject {
         QVERIFY(!titles.isVisible());
         QVERIFY(h.main.indexPage().isVisible());
         QCOMPARE(titles.counter(), 0);
+    }
+
+    // Closing the title screen from the window manager ends the run; nothing plays on.
+    void closingTheTitleEndsTheRun() {
+        Harness h;
+        h.main.start();
+        h.clock.advance(1000);
+        h.main.titles().close();
+        QCOMPARE(h.endings, 1);
+        const qsizetype heard = h.sound.played.size();
+        h.clock.advance(40000);
+        QCOMPARE(h.sound.played.size(), heard);
     }
 
     void musicRestartsEvery35900ms() {

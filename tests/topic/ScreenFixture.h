@@ -1,8 +1,6 @@
 #pragma once
 
 #include "TestPlatform.h"
-#include "app/AppState.h"
-#include "app/Widgets.h"
 #include "content/SceneLayout.h"
 #include "platform/AssetFinder.h"
 #include "platform/LanguageStore.h"
@@ -10,9 +8,15 @@
 #include "platform/RecordingSoundPlayer.h"
 #include "platform/Twips.h"
 #include "platform/VirtualClock.h"
+#include "state/AppState.h"
+#include "topic/ModeController.h"
 #include "topic/SceneMarks.h"
+#include "topic/SentencesController.h"
+#include "topic/SentencesDialog.h"
 #include "topic/TopicScreen.h"
-#include "topic/TopicScreenFactory.h"
+#include "topic/WordsController.h"
+#include "topics/TopicScreenFactory.h"
+#include "widgets/Widgets.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -20,6 +24,45 @@
 #include <memory>
 
 namespace wortblick::test {
+
+// The mode controllers of a screen, made when first asked for.
+inline WordsController& wordsOf(TopicScreen& s) {
+    return dynamic_cast<WordsController&>(*s.controller(WordsMode));
+}
+inline SentencesController& sentencesOf(TopicScreen& s) {
+    return dynamic_cast<SentencesController&>(*s.controller(SentencesMode));
+}
+
+// A mode of a test's own for the modes that have no controller yet: counts what reaches it.
+struct ProbeController : ModeController {
+    int starts = 0;
+    int stops = 0;
+    int labelClicks = 0;
+    void start() override { ++starts; }
+    void stop() override { ++stops; }
+    void labelClicked() override { ++labelClicks; }
+};
+
+// The common topic screen with one probe shared by the modes that have no controller yet.
+class ProbeScreen : public TopicScreen {
+  public:
+    using TopicScreen::TopicScreen;
+    ProbeController probe;
+
+  protected:
+    std::unique_ptr<ModeController> makeController(int mode) override {
+        if (auto common = TopicScreen::makeController(mode))
+            return common;
+        struct Forward : ModeController {
+            ModeController& to;
+            explicit Forward(ModeController& to) : to(to) {}
+            void start() override { to.start(); }
+            void stop() override { to.stop(); }
+            void labelClicked() override { to.labelClicked(); }
+        };
+        return std::make_unique<Forward>(probe);
+    }
+};
 
 // One topic screen on its own, on the virtual clock with the recording sound player, with a
 // scene handed in by the test (or none). The index page is not needed: the host does nothing.
@@ -43,10 +86,27 @@ struct ScreenFixture : TestPlatform, TopicHost {
     }
 
     TopicScreen& openWith(int topic, std::optional<SceneLayout> scene, int language = 0) {
+        return openScreen(topic, language, [&] {
+            TopicWindow* window = makeTopicScreen(app, topic, *this, std::move(scene));
+            return static_cast<TopicScreen*>(&window->window());
+        });
+    }
+
+    // Opens a screen of a class of the test's own, with the scene of that JSON text.
+    template <class Screen>
+    Screen& openAs(int topic, const QByteArray& sceneJson, int language = 0) {
+        QString error;
+        std::optional<SceneLayout> scene = parseSceneLayout(sceneJson, &error);
+        if (!scene)
+            qFatal("fixture scene: %s", qPrintable(error));
+        return static_cast<Screen&>(openScreen(
+            topic, language, [&] { return new Screen(app, *this, topic, std::move(scene)); }));
+    }
+
+    template <class Make> TopicScreen& openScreen(int topic, int language, Make make) {
         app.languageIndex = language;
         app.currentTopic = topic;
-        TopicWindow* window = makeTopicScreen(app, topic, *this, std::move(scene));
-        screen.reset(static_cast<TopicScreen*>(&window->window()));
+        screen.reset(make());
         screen->setMaximised(false);
         screen->show();
         if (!QTest::qWaitForWindowExposed(screen.get()))

@@ -37,7 +37,7 @@ QByteArray sentenceScene(int placedSentence = -1, QRect placedFrame = {}) {
 }
 
 bool dialogUp(TopicScreen& s) {
-    return s.sentencesDialog().isVisible();
+    return sentencesOf(s).dialog().isVisible();
 }
 
 // Lets time run until the Sentences dialog is up (at most a minute).
@@ -50,8 +50,8 @@ void untilDialog(ScreenFixture& f) {
 // Goes on from the dialog to the next sentence, and on until sentence n's dialog is up.
 void toSentence(ScreenFixture& f, int n) {
     untilDialog(f);
-    while (f.app.sentenceIndex < n) {
-        f.screen->sentencesDialog().command1()->click();
+    while (sentencesOf(*f.screen).sentenceIndex() < n) {
+        sentencesOf(*f.screen).dialog().command1()->click();
         untilDialog(f);
     }
 }
@@ -91,7 +91,7 @@ class SentencesModeTest : public QObject {
         QFETCH(QStringList, tips);
         ScreenFixture f;
         TopicScreen& s = f.open(Bathroom, sentenceScene(), language);
-        SentencesDialog& d = s.sentencesDialog();
+        SentencesDialog& d = sentencesOf(s).dialog();
         const qint64 t0 = f.clock.nowMs();
         s.button(SentencesMode)->click();
         QCOMPARE(visibleSentenceFrames(s), QList<int>{0});
@@ -126,7 +126,6 @@ class SentencesModeTest : public QObject {
 
         const qint64 t1 = f.clock.nowMs();
         d.command1()->click();
-        QCOMPARE(f.app.dialogResult, 1);
         QVERIFY(!dialogUp(s));
         QVERIFY(s.button(0)->isEnabled());
         QVERIFY(!f.labelShows());
@@ -142,20 +141,19 @@ class SentencesModeTest : public QObject {
     void lastSentenceRepeatAndEnd() {
         ScreenFixture f;
         TopicScreen& s = f.open(Bathroom, sentenceScene());
-        SentencesDialog& d = s.sentencesDialog();
+        SentencesDialog& d = sentencesOf(s).dialog();
         s.button(SentencesMode)->click();
         toSentence(f, 6);
         QVERIFY(!f.app.progress.sentencesDone[Bathroom]);
         d.command1()->click();
         untilDialog(f);
-        QCOMPARE(f.app.sentenceIndex, 7);
+        QCOMPARE(sentencesOf(*f.screen).sentenceIndex(), 7);
         QVERIFY(f.app.progress.sentencesDone[Bathroom]);
         QVERIFY(!d.command1()->isEnabled());
         QCOMPARE(d.focusWidget(), d.command3());
 
         const qint64 t = f.clock.nowMs();
         d.command2()->click();
-        QCOMPARE(f.app.dialogResult, 2);
         QVERIFY(f.labelShows());
         f.clock.advance(500);
         QCOMPARE(f.sound.played.last(), (Played{t + 500, "Bathroom\\Bath207.wav"}));
@@ -167,7 +165,6 @@ class SentencesModeTest : public QObject {
         QCOMPARE(d.focusWidget(), d.command3());
 
         d.command3()->click();
-        QCOMPARE(f.app.dialogResult, 3);
         QCOMPARE(s.screenMode(), int(NoMode));
         QVERIFY(!s.shape3()->isVisibleTo(&s));
         QVERIFY(!f.labelShows());
@@ -188,10 +185,30 @@ class SentencesModeTest : public QObject {
         TopicScreen& s = f.open(Pets, sentenceScene());
         s.button(SentencesMode)->click();
         toSentence(f, 6);
-        s.sentencesDialog().command3()->click();
+        sentencesOf(s).dialog().command3()->click();
         QVERIFY(!f.app.progress.sentencesDone[Pets]);
         QVERIFY(!shows(s, s.marks().picture2()));
         QCOMPARE(s.screenMode(), int(NoMode));
+    }
+
+    // Closed by the window manager, the dialog ends the sentences as "Beenden" does.
+    void dialogClosedByTheWindowManager() {
+        ScreenFixture f;
+        TopicScreen& s = f.open(Bathroom, sentenceScene());
+        s.button(SentencesMode)->click();
+        toSentence(f, 2);
+        QVERIFY(!s.button(MenuMode)->isEnabled());
+        sentencesOf(s).dialog().close();
+        QVERIFY(!dialogUp(s));
+        QCOMPARE(s.screenMode(), int(NoMode));
+        QVERIFY(s.button(MenuMode)->isEnabled());
+        QVERIFY(!f.labelShows());
+        QVERIFY(visibleSentenceFrames(s).isEmpty());
+        const qsizetype heard = f.sound.played.size();
+        f.clock.advance(60000);
+        QCOMPARE(f.sound.played.size(), heard);
+        s.button(MenuMode)->click();
+        QVERIFY(!s.isVisible());
     }
 
     // House has no sentence 2 and School no sentence 5; House speaks 20 ms after the label.
@@ -216,10 +233,10 @@ class SentencesModeTest : public QObject {
         for (int n : numbers) {
             untilDialog(f);
             QCOMPARE(s.label()->text(), " " + sentenceList(topic).value(n) + " ");
-            QCOMPARE(s.sentencesDialog().command1()->isEnabled(), n != 7);
+            QCOMPARE(sentencesOf(s).dialog().command1()->isEnabled(), n != 7);
             expected << info.soundStem + "20" + QString::number(n) + ".wav";
             if (n != 7)
-                s.sentencesDialog().command1()->click();
+                sentencesOf(s).dialog().command1()->click();
         }
         QCOMPARE(f.sound.names(), expected);
         QCOMPARE(f.sound.played.first().atMs, t0 + 20 + soundDelay);
@@ -267,14 +284,14 @@ class SentencesModeTest : public QObject {
         s.button(SentencesMode)->click();
         if (sentence > 0) {
             toSentence(f, topicInfo(topic).sentences.indices()[0]);
-            while (f.app.sentenceIndex < sentence) {
+            while (sentencesOf(*f.screen).sentenceIndex() < sentence) {
                 QVERIFY(dialogUp(s));
-                s.sentencesDialog().command1()->click();
-                if (f.app.sentenceIndex < sentence)
+                sentencesOf(s).dialog().command1()->click();
+                if (sentencesOf(*f.screen).sentenceIndex() < sentence)
                     untilDialog(f);
             }
         }
-        QCOMPARE(f.app.sentenceIndex, sentence);
+        QCOMPARE(sentencesOf(*f.screen).sentenceIndex(), sentence);
         QCOMPARE(overlaysShown(), atPresentation);
         QCOMPARE(visibleSentenceFrames(s), frames);
         f.clock.advance(20);
@@ -283,7 +300,7 @@ class SentencesModeTest : public QObject {
         const int above = topic == House ? 480 : 420;
         QCOMPARE(s.label()->y(), px(s.scene().sentenceFrame(sentence)->rect.y() - above));
         untilDialog(f);
-        s.sentencesDialog().command3()->click();
+        sentencesOf(s).dialog().command3()->click();
         QCOMPARE(overlaysShown(), QStringList{});
     }
 
@@ -407,7 +424,7 @@ class SentencesModeTest : public QObject {
         s.button(SentencesMode)->click();
         untilDialog(f);
         QCOMPARE(s.button(0)->isEnabled(), enabled);
-        s.sentencesDialog().command1()->click();
+        sentencesOf(s).dialog().command1()->click();
         QVERIFY(s.button(0)->isEnabled());
     }
 

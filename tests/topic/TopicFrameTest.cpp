@@ -1,8 +1,11 @@
 #include "Harness.h"
+#include "topic/SentencesController.h"
+#include "topic/SentencesDialog.h"
+#include "topic/WordsController.h"
 
-#include "app/Widgets.h"
 #include "platform/Twips.h"
 #include "topic/ModeBar.h"
+#include "widgets/Widgets.h"
 
 #include <QLabel>
 #include <QTest>
@@ -98,18 +101,26 @@ class TopicFrameTest : public QObject {
         Harness h;
         TopicScreen& s = open(h, Kitchen);
         h.clock.advance(20);
-        s.labelTimer1.start();
-        s.timerContinue.start();
-        s.timerWait.start();
+        WordsController& words = dynamic_cast<WordsController&>(*s.controller(WordsMode));
+        words.labelTimer1.start();
         s.label()->setText(" der Herd ");
         s.label()->show();
         s.button(3)->click();
-        QVERIFY(!s.labelTimer1.isRunning());
-        QVERIFY(!s.timerContinue.isRunning());
-        QVERIFY(!s.timerWait.isRunning());
+        QVERIFY(!words.labelTimer1.isRunning());
         QVERIFY(!s.label()->isVisibleTo(&s));
         QVERIFY(s.label()->text().isEmpty());
-        QCOMPARE(s.timerContinue.interval(), 2000); // the topic's sentence pause
+
+        s.button(SentencesMode)->click();
+        auto& sentences = dynamic_cast<SentencesController&>(*s.controller(SentencesMode));
+        h.clock.advance(520);
+        QVERIFY(sentences.timerContinue.isRunning());
+        QCOMPARE(sentences.timerContinue.interval(), 2000); // the topic's sentence pause
+        s.button(WordsMode)->click();
+        QVERIFY(!sentences.timerContinue.isRunning());
+        const int played = h.sound.played.size();
+        h.clock.advance(60000);
+        QCOMPARE(h.sound.played.size(), played);
+        QVERIFY(!sentences.dialog().isVisible());
     }
 
     void labelRowsOfQuizAndTest_data() {
@@ -232,6 +243,10 @@ class TopicFrameTest : public QObject {
         QVERIFY(!h.app.windowMaximised);
         QCOMPARE(s->picture1()->pos(), QPoint(0, 0));
         QCOMPARE(s->pos(), QPoint(px(h.app.homeLeft), px(h.app.homeTop)));
+        // In normal state the size is fixed: 14010 x 10520 with the window system's frame.
+        QCOMPARE(s->frameGeometry().size(), px(QSize(14010, 10520)));
+        QCOMPARE(s->minimumSize(), s->size());
+        QCOMPARE(s->maximumSize(), s->size());
         s->button(0)->click();
         Harness::flushDeletes();
         h.clock.advance(20);

@@ -1,8 +1,8 @@
 #include "ScreenFixture.h"
 
-#include "app/Widgets.h"
 #include "content/Vocabulary.h"
 #include "topic/ModeBar.h"
+#include "widgets/Widgets.h"
 
 #include <QLabel>
 
@@ -107,6 +107,18 @@ class WordsModeTest : public QObject {
         f.clock.advanceTo(t0 + 2000);
         QCOMPARE(f.sound.played, (QList<Played>{{t0 + soundAt, "Bathroom\\Bath105.wav"}}));
         QVERIFY(f.labelShows());
+    }
+
+    // Children double-click: that is one click, one word.
+    void aDoubleClickSpeaksOnce() {
+        ScreenFixture f;
+        f.open(Bathroom, bathroomScene);
+        f.moveOver(5, onBath);
+        f.clock.advance(300);
+        QTest::mouseDClick(f.screen->windowHandle(), Qt::LeftButton, {},
+                           f.region(5)->mapTo(f.screen.get(), onBath));
+        f.clock.advance(1000);
+        QCOMPARE(f.sound.played.size(), 1);
     }
 
     void leavingDropsAWordSoundThatHasNotStarted_data() {
@@ -258,7 +270,7 @@ class WordsModeTest : public QObject {
         ScreenFixture f;
         TopicScreen& s = f.open(Farm, oneRegionScene(30, QRect(1500, 1500, 1500, 1500)));
         f.moveOver(30, {10, 10});
-        QVERIFY(!s.labelTimer1.isRunning());
+        QVERIFY(!wordsOf(s).labelTimer1.isRunning());
     }
 
     void timeWeatherPhrasesEndWithAFullStop() {
@@ -288,10 +300,11 @@ class WordsModeTest : public QObject {
         QVERIFY(!f.app.progress.listenedToWords[Bathroom]);
     }
 
-    // In the exercises a click on the label asks for the question again (SoundTimer3).
+    // A click on the label goes to the running mode (the exercises ask their question again);
+    // Words and Sentences do nothing with it.
     void clickOnTheLabel_data() {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("repeats");
+        QTest::addColumn<bool>("reachesTheMode");
         QTest::newRow("Words") << int(WordsMode) << false;
         QTest::newRow("Sentences") << int(SentencesMode) << false;
         QTest::newRow("Quiz") << int(QuizMode) << true;
@@ -300,16 +313,22 @@ class WordsModeTest : public QObject {
     }
     void clickOnTheLabel() {
         QFETCH(int, mode);
-        QFETCH(bool, repeats);
+        QFETCH(bool, reachesTheMode);
         ScreenFixture f;
-        TopicScreen& s = f.open(Bathroom, bathroomScene);
+        auto& s = f.openAs<ProbeScreen>(Bathroom, bathroomScene);
         if (mode != WordsMode)
             s.button(mode)->click();
         s.label()->setText(" eine Frage ");
         s.label()->adjustSize();
         s.label()->show();
-        QTest::mouseClick(s.windowHandle(), Qt::LeftButton, {}, s.label()->mapTo(&s, QPoint(3, 3)));
-        QCOMPARE(s.soundTimer3.isRunning(), repeats);
+        const QPoint onLabel = s.label()->mapTo(&s, QPoint(3, 3));
+        QTest::mouseClick(s.windowHandle(), Qt::RightButton, {}, onLabel);
+        QTest::mouseClick(s.windowHandle(), Qt::LeftButton, {}, onLabel);
+        QCOMPARE(s.probe.labelClicks, reachesTheMode ? 1 : 0);
+        if (mode != SentencesMode) { // the sentences speak by themselves
+            f.clock.advance(5000);
+            QVERIFY(f.sound.played.isEmpty());
+        }
     }
 
     void theModeSwitchDropsAPendingWord() {

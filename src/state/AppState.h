@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProgressRecord.h"
 #include "platform/Platform.h"
+#include "state/ProgressRecord.h"
 
 #include <QString>
 #include <functional>
@@ -32,13 +32,7 @@ class AppState {
     int homeTop = 0;
     bool musicOn = true;
     bool reportPending = false;
-    int dialogResult = 0;
-    bool messageYes = false;
     QString pupilName;
-    int lastMouseButton = 0;
-    QString soundName;
-    int sentenceIndex = 0;
-    int attemptCount = 0;
 
     ProgressRecord progress;
 

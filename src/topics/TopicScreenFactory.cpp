@@ -1,6 +1,6 @@
 #include "TopicScreenFactory.h"
 
-#include "TopicScreen.h"
+#include "topic/TopicScreen.h"
 
 namespace wortblick {
 

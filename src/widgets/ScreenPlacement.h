@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace wortblick {
@@ -8,10 +9,10 @@ class AppState;
 
 // Where the full-size screens (the index page and the topic screens) stand, in twips.
 namespace placement {
-// A screen in normal state is 14010 x 10520 with its frame; the caption and borders that the
-// window system adds take 485 of the height, so the client area is 14010 x 10035.
+// A screen in normal state is 14010 x 10520 with its frame (the caption and borders that the
+// window system adds); the sentence panel and some labels are centred on this width.
 inline constexpr int NormalWidth = 14010;
-inline constexpr int NormalClientHeight = 10035;
+inline constexpr int NormalHeight = 10520;
 // In a maximised window the content box is centred as if it were this big.
 inline constexpr int MaximisedContentWidth = 14020;
 inline constexpr int MaximisedContentHeight = 10510;
@@ -22,7 +23,11 @@ inline constexpr int IndexCentringHeight = 11100;
 
 // After a full-size screen's size or state changed: maximised, the content box is centred and
 // windowMaximised set; normal, the box goes to the corner, the window to its normal size at
-// the home place and windowMaximised cleared; minimised, nothing changes.
+// the home place and windowMaximised cleared; minimised, nothing changes. In normal state the
+// window has a fixed size that the pupil cannot drag.
+// The client size of a full-size screen in normal state: the normal outer size less the frame
+// that the window system puts round this window (none before it is shown or without one).
+QSize normalClientSize(const QWidget& window);
 void placeFullSizeScreen(QWidget& window, QWidget& contentBox, AppState& app);
 
 // Puts a full-size screen into the state that windowMaximised records.

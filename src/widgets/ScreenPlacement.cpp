@@ -1,18 +1,31 @@
-#include "ScreenPlacement.h"
+#include "widgets/ScreenPlacement.h"
 
-#include "AppState.h"
 #include "platform/Twips.h"
+#include "state/AppState.h"
 
 #include <QScreen>
 #include <QWidget>
 
 namespace wortblick {
 
+namespace {
+void letResize(QWidget& window) {
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+} // namespace
+
+QSize normalClientSize(const QWidget& window) {
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    return QSize(px(placement::NormalWidth), px(placement::NormalHeight)) - frame;
+}
+
 void placeFullSizeScreen(QWidget& window, QWidget& contentBox, AppState& app) {
     const Qt::WindowStates state = window.windowState();
     if (state & Qt::WindowMinimized)
         return;
     if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        letResize(window);
         app.windowMaximised = true;
         contentBox.move(px((twips(window.width()) - placement::MaximisedContentWidth) / 2),
                         px((twips(window.height()) - placement::MaximisedContentHeight) / 2));
@@ -20,18 +33,19 @@ void placeFullSizeScreen(QWidget& window, QWidget& contentBox, AppState& app) {
     }
     app.windowMaximised = false;
     contentBox.move(0, 0);
-    const QSize normal(px(placement::NormalWidth), px(placement::NormalClientHeight));
-    if (window.size() != normal)
-        window.resize(normal);
+    const QSize normal = normalClientSize(window);
+    if (window.size() != normal || window.minimumSize() != normal || window.maximumSize() != normal)
+        window.setFixedSize(normal);
     const QPoint home(px(app.homeLeft), px(app.homeTop));
     if (window.pos() != home)
         window.move(home);
 }
 
 void restoreFullSizeScreen(QWidget& window, QWidget& contentBox, AppState& app) {
-    if (app.windowMaximised)
+    if (app.windowMaximised) {
+        letResize(window);
         window.setWindowState(Qt::WindowMaximized);
-    else
+    } else
         window.setWindowState(Qt::WindowNoState);
     placeFullSizeScreen(window, contentBox, app);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TopicHost.h"
 #include "content/SceneLayout.h"
+#include "state/TopicHost.h"
 
 #include <optional>
 

@@ -1,9 +1,11 @@
-#include "Widgets.h"
+#include "widgets/Widgets.h"
 
 #include "platform/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace wortblick {
 
@@ -23,14 +25,33 @@ FaceButton::FaceButton(const QString& caption, QWidget* parent, const QColor& fa
                       .arg(face.name(), face.lighter(140).name(), face.darker(220).name()));
 }
 
+void FaceButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isEnabled() &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void FaceButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click comes as this event only; taken as a press, as Qt
+    // does by default, its release would be a second click.
+    event->accept();
+}
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = true;
-    if (onPress)
-        onPress(event->button(), twips(event->position().toPoint()));
+    pressed_ = event->button();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click comes as this event only; it is no new press, so its
+    // release is no second click.
+    event->accept();
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
@@ -39,10 +60,10 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressedInside_ && rect().contains(event->position().toPoint());
-    pressedInside_ = false;
+    const Qt::MouseButton button = std::exchange(pressed_, Qt::NoButton);
+    const bool click = button == event->button() && rect().contains(event->position().toPoint());
     if (click && onClick)
-        onClick();
+        onClick(button);
 }
 
 PictureBox::PictureBox(QWidget* parent, const QColor& background)

@@ -7,32 +7,38 @@
 
 namespace wortblick {
 
-// A push button drawn in its own face colour, as all buttons of the program are.
+// A push button drawn in its own face colour, as all buttons of the program are. Space, Return
+// and Enter press it while it has the focus; the second press of a double-click does nothing.
 class FaceButton : public QPushButton {
     Q_OBJECT
   public:
     FaceButton(const QString& caption, QWidget* parent,
                const QColor& face = QColor(0xC0, 0xC0, 0xC0), double pointSize = 12);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// A label that reports the mouse: presses (with the button), moves and clicks, positions in
-// twips inside the label. Used for the index page's topic titles and the scene's click regions.
+// A label that reports the mouse: moves and clicks (a press and release of one button inside
+// it), positions in twips inside the label. A double-click is one click: its second press does
+// nothing. Used for the index page's topic titles and the scene's click regions.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
     explicit ClickLabel(QWidget* parent);
 
-    std::function<void(Qt::MouseButton, QPoint twipsPos)> onPress;
     std::function<void(QPoint twipsPos)> onMove;
-    std::function<void()> onClick;
+    std::function<void(Qt::MouseButton)> onClick;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    bool pressedInside_ = false;
+    Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
 // A box that shows a picture scaled into its own size (pictures are made at twice the logical

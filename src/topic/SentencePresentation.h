@@ -1,0 +1,30 @@
+#pragma once
+
+namespace wortblick {
+
+class SceneMarks;
+class TopicScreen;
+
+// How a sentence shows on the common topic screen: with its frame (and the overlays shown with
+// it) or its picture in the sentence panel, and written in the floating label. The screen's
+// sentence hooks use it by default; a topic with a presentation of its own overrides them.
+class SentencePresentation {
+  public:
+    SentencePresentation(TopicScreen& screen, SceneMarks& marks);
+
+    // The frame (and the overlays shown with it) or the picture of sentence n.
+    void present(int n);
+    // The sentence in the label, placed by its frame or under the panel.
+    void showLabel(int n);
+    // Hides what sentence n showed; at the end of the chain also the panel.
+    void withdraw(int n, bool ending);
+
+  private:
+    void placeByFrame(int n, int width);
+    void placeUnderPanel(int width);
+
+    TopicScreen& screen_;
+    SceneMarks& marks_;
+};
+
+} // namespace wortblick
