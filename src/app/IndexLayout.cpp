@@ -13,6 +13,7 @@ struct SelectorPlace {
     int topicIndex;
     int column;
     int top;
+    int height = 390; // Shape's title is a little lower, Seasons' stands on two lines
 };
 
 // clang-format off
@@ -21,7 +22,7 @@ const SelectorPlace places[TopicCount] = {
     {Bedroom, 1, 3840}, {Bathroom, 1, 4530}, {Family, 1, 5220}, {Pets, 1, 5910},
     {Jobs1, 1, 6600}, {Jobs2, 1, 7305}, {Jobs3, 1, 8010},
     {School, 2, 1080}, {Subjects, 2, 1620}, {Numbers, 2, 2160}, {Alphabet, 2, 2700},
-    {Shape, 2, 3240}, {Time, 2, 3780}, {Seasons, 2, 4320}, {Body, 2, 5235}, {Europe, 2, 5760},
+    {Shape, 2, 3240, 375}, {Time, 2, 3780}, {Seasons, 2, 4320, 750}, {Body, 2, 5235}, {Europe, 2, 5760},
     {World, 2, 6345}, {Musical, 2, 6900}, {Leisure, 2, 7440}, {Sport, 2, 8010},
     {Town, 3, 1080}, {Shops, 3, 1680}, {DepStore, 3, 2340}, {Clothes, 3, 2970},
     {FruitAndVeg, 3, 3600}, {FoodAndDrink, 3, 4200}, {Transport, 3, 4860}, {Station, 3, 5490},
@@ -49,8 +50,7 @@ QRect pageSelectorRect(int topicIndex) {
         std::find_if(std::begin(places), std::end(places),
                      [&](const SelectorPlace& p) { return p.topicIndex == topicIndex; });
     Q_ASSERT(place != std::end(places));
-    const int height = topicIndex == Shape ? 375 : topicIndex == Seasons ? 750 : 390;
-    return {columnLeft[place->column], place->top, 2955, height};
+    return {columnLeft[place->column], place->top, 2955, place->height};
 }
 
 const PolishTitle* polishTitle(int topicIndex) {

@@ -53,6 +53,10 @@ int clickedRegion(int topicIndex, int region) {
     return rules.redirected.contains(region) ? rules.target : region;
 }
 
+int pointsOfView(int topicIndex) {
+    return topicIndex == Family ? 3 : 1;
+}
+
 bool isNeverShown(int topicIndex, int region) {
     return topicIndex == Sport && region == 6;
 }

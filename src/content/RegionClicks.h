@@ -10,9 +10,18 @@ int clickedRegion(int topicIndex, int region);
 // A click region that is hidden from the start and never shown (Sport's "Tauchen").
 bool isNeverShown(int topicIndex, int region);
 
-// Family: the word index of a click region seen by a person (0 Peter, 1 Birgit, 2 Robert).
+// Family: the word index of a click region seen by a person (0 Peter, 1 Birgit, 2 Robert);
+// each person's words follow the last one's, 15 apart.
 inline int familyWordIndex(int region, int person) {
     return region + 15 * person;
+}
+
+// How many points of view a topic's words are seen from (Family: three persons; else one).
+int pointsOfView(int topicIndex);
+
+// The word index of a click region seen from a point of view.
+inline int wordIndexFromView(int topicIndex, int region, int view) {
+    return pointsOfView(topicIndex) > 1 ? familyWordIndex(region, view) : region;
 }
 
 // Family: word indices that the words mode and the quiz ignore (the test does not).

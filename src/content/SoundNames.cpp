@@ -49,9 +49,9 @@ QList<int> wordRegions(int topicIndex) {
         for (int r : topic.clickRegions) {
             if (isNeverShown(topicIndex, r))
                 continue;
-            if (topicIndex == Family) {
-                for (int person = 0; person < 3; ++person) {
-                    const int word = familyWordIndex(r, person);
+            if (pointsOfView(topicIndex) > 1) {
+                for (int view = 0; view < pointsOfView(topicIndex); ++view) {
+                    const int word = wordIndexFromView(topicIndex, r, view);
                     if (!isSilentFamilyWord(word))
                         regions.insert(word);
                 }

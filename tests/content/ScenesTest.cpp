@@ -1,3 +1,4 @@
+#include "content/RegionClicks.h"
 #include "content/SceneLayout.h"
 #include "content/TopicCatalogue.h"
 #include "content/Vocabulary.h"
@@ -43,9 +44,8 @@ QSet<int> surfaces(const QString& form) {
 // Everything a region can be called: its word, for Family its words from all three persons.
 QStringList wordsOf(int topic, int region) {
     QStringList words;
-    const int views = topic == Family ? 3 : 1;
-    for (int p = 0; p < views; ++p)
-        words << wordTable(topic).entry(region + 15 * p).value_or(QString());
+    for (int view = 0; view < pointsOfView(topic); ++view)
+        words << wordTable(topic).entry(wordIndexFromView(topic, region, view)).value_or(QString());
     return words;
 }
 

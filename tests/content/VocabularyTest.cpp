@@ -1,4 +1,5 @@
 #include "content/Vocabulary.h"
+#include "content/RegionClicks.h"
 #include "content/TopicCatalogue.h"
 
 #include <QSet>
@@ -12,12 +13,10 @@ namespace {
 // holds three views of its 15 regions, 15 apart.
 QList<int> wordIndicesOf(int topic) {
     const TopicInfo& info = topicInfo(topic);
-    if (topic != Family)
-        return info.clickRegions.indices();
     QList<int> indices;
-    for (int person = 0; person < 3; ++person)
+    for (int view = 0; view < pointsOfView(topic); ++view)
         for (int region : info.clickRegions)
-            indices << region + 15 * person;
+            indices << wordIndexFromView(topic, region, view);
     return indices;
 }
 
@@ -144,7 +143,7 @@ class VocabularyTest : public QObject {
         QTest::newRow("Family 8, Peter")
             << int(Family) << 8 << std::optional(QStringLiteral("seine Tante"));
         QTest::newRow("Family 8, Birgit")
-            << int(Family) << 8 + 15 << std::optional(QStringLiteral("Birgit"));
+            << int(Family) << familyWordIndex(8, 1) << std::optional(QStringLiteral("Birgit"));
         QTest::newRow("Family 8, Robert")
             << int(Family) << 8 + 30 << std::optional(QStringLiteral("seine Tochter"));
         QTest::newRow("full sentence as word")

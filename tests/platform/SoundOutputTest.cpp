@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -122,8 +123,6 @@ class SoundOutputTest : public QObject {
 
   private slots:
     void playsWholeWordsAndCutsOff() {
-        if (server_.isEmpty())
-            QSKIP("needs root to start its own PulseAudio server");
         const AssetFinder sounds(QStringLiteral(WORTBLICK_SOUNDS_DIR));
         const QString word = "Bathroom\\Bath105.wav"; // "die Badewanne"
         const QString praise = "gen101.wav";          // "Richtig!"
@@ -200,12 +199,23 @@ class SoundOutputTest : public QObject {
     QString server_;
 };
 
+// CTest counts this exit code as a skipped test.
+const int skippedHere = 77;
+
 int main(int argc, char** argv) {
     // The server must exist before Qt Multimedia first talks to PulseAudio.
     std::unique_ptr<NullSinkServer> server;
     QString address;
-    if (geteuid() == 0) {
+    {
         QCoreApplication probe(argc, argv);
+        if (geteuid() != 0) {
+            fprintf(stderr, "skipped: needs root to start its own PulseAudio server\n");
+            return skippedHere;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()) {
+            fprintf(stderr, "skipped: PulseAudio is not installed\n");
+            return skippedHere;
+        }
         server = std::make_unique<NullSinkServer>();
         QString why;
         if (!server->start(&why)) {
@@ -214,8 +224,7 @@ int main(int argc, char** argv) {
         }
         address = server->address();
     }
-    if (!address.isEmpty())
-        qputenv("PULSE_SERVER", address.toLocal8Bit());
+    qputenv("PULSE_SERVER", address.toLocal8Bit());
     QApplication app(argc, argv);
     SoundOutputTest test(address);
     return QTest::qExec(&test, argc, argv);
