@@ -122,7 +122,9 @@ bool TypedWord::revealNext() {
 }
 
 bool TypedWord::check() {
-    text_ = acceptedVariant(text_);
+    // A variant is read as its partner only where it is not itself the word asked for.
+    if (text_ != expected_)
+        text_ = acceptedVariant(text_);
     if (!text_.isEmpty() && !expected_.isEmpty() && text_.at(0) >= QLatin1Char('A') &&
         text_.at(0) <= QLatin1Char('Z') && expected_.at(0) >= QLatin1Char('a') &&
         expected_.at(0) <= QLatin1Char('z'))
