@@ -33,13 +33,7 @@ struct Quiz {
         run.prompt();
         run.allowAnswers();
     }
-    // A region of the pool that does not answer the asked question.
-    int wrongRegion() const {
-        for (int r : quizPool(hooks.topicIndex()))
-            if (!isRightAnswer(hooks.topicIndex(), run.askedRegion(), r))
-                return r;
-        return -1;
-    }
+    int wrongRegion() const { return wrongAnswerFor(hooks.topicIndex(), run.askedRegion()); }
     QuizReactionStep click(int region) {
         ask();
         const std::optional<QuizVerdict> verdict = run.answer(region);

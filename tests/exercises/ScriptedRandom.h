@@ -1,6 +1,8 @@
 #pragma once
 
+#include "content/ExercisePools.h"
 #include "content/IndexSet.h"
+#include "exercises/AliasTable.h"
 #include "exercises/RandomSource.h"
 
 #include <QList>
@@ -26,5 +28,13 @@ class ScriptedRandom : public RandomSource {
     QList<int> script_;
     SeededRandom rest_;
 };
+
+// A region of the topic's quiz pool that does not answer the asked one.
+inline int wrongAnswerFor(int topic, int asked) {
+    for (int r : quizPool(topic))
+        if (!isRightAnswer(topic, asked, r))
+            return r;
+    return -1;
+}
 
 } // namespace wortblick::test
