@@ -2,6 +2,7 @@
 
 #include "ExerciseHooks.h"
 #include "ExerciseState.h"
+#include "Scoring.h"
 #include "Tooltips.h"
 #include "TypedWord.h"
 
@@ -37,9 +38,10 @@ enum class WriterAfterWord { PresentWord, ShowResult, Ended };
 
 // One writing run: ten words, three checks each, up to 30 points, with help limited per word
 // and per run. Steps for the mode controller:
-//   start -> presentWord (show Writer, flash the mark) -> typing, help, check
-//   -> [SoundTimer1] wordSpoken -> "Weiter" (next) or closes by itself -> [TimerNext1]
-//   -> wordClosed -> PresentWord, ShowResult (resultText) or Ended -> resultClosed.
+//   start -> presentWord (show Writer, flash the mark) -> key, caretKey, letterButton, help,
+//   check -> [SoundTimer1] play wordSound; closesAfterSpeaking: close at once, otherwise on
+//   "Weiter" -> [TimerNext1] wordClosed (the score may now become the best) -> PresentWord,
+//   ShowResult (resultText; "Noch einmal" there starts a new run) or Ended.
 class WritingRun {
   public:
     static constexpr int MaxHelpsPerRun = 20;
@@ -69,8 +71,8 @@ class WritingRun {
     std::optional<WriterCheck> help();
     WriterCheck check();
 
-    // The word has been spoken: true when the dialog now closes by itself (the tenth word).
-    bool wordSpoken() const { return state_.questionIndex >= 9; }
+    // Whether the dialog closes by itself once the word has been spoken (the tenth word).
+    bool closesAfterSpeaking() const { return state_.questionIndex >= QuestionsPerRun - 1; }
     QString wordSound() const { return hooks_.wordSound(state_.currentQuestion()); }
     // "Weiter" (or closing by itself) and "Beenden" close the dialog.
     WriterAfterWord wordClosed(bool ended);

@@ -119,13 +119,13 @@ class WritingRunTest : public QObject {
         writing.start();
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(writing.checkRight().sound, QString("gen002.wav"));
-            QVERIFY(!writing.run.wordSpoken()); // waits for "Weiter"
+            QVERIFY(!writing.run.closesAfterSpeaking()); // waits for "Weiter"
             QCOMPARE(writing.closeWord(), WriterAfterWord::PresentWord);
         }
         const WriterCheck last = writing.checkRight();
         QCOMPARE(last.sound, QString("gen110.wav"));
         QCOMPARE(last.speakAfterMs, -1); // closes without speaking the word
-        QVERIFY(writing.run.wordSpoken());
+        QVERIFY(writing.run.closesAfterSpeaking());
         QCOMPARE(writing.run.wordClosed(false), WriterAfterWord::ShowResult);
         QCOMPARE(writing.run.resultText(), QString("Du hast 30 von 30 erreicht."));
     }
@@ -217,7 +217,7 @@ class WritingRunTest : public QObject {
         }
         writing.checkRight();
         QCOMPARE(writing.state.score, 3);
-        QVERIFY(writing.run.wordSpoken());
+        QVERIFY(writing.run.closesAfterSpeaking());
         QCOMPARE(writing.run.wordSound(), wordSoundName(Bathroom, writing.state.questionList[9]));
     }
 };
