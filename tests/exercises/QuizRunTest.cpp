@@ -209,6 +209,38 @@ class QuizRunTest : public QObject {
         QCOMPARE(step.clickedWordDelayMs, 1100);
     }
 
+    // A topic with a reaction of its own overrides the hook; the quiz plays what it says.
+    void topicHooksReplaceTheCommonReaction() {
+        struct OwnRemarks : ExerciseHooks {
+            using ExerciseHooks::ExerciseHooks;
+            WrongAnswerSounds wrongAnswer(int asked, int clicked) const override {
+                if ((asked < 4) != (clicked < 4))
+                    return {"Seasons\\Seasons006.wav", {}, 0};
+                return ExerciseHooks::wrongAnswer(asked, clicked);
+            }
+        };
+        const OwnRemarks hooks(Seasons);
+        ExerciseState state;
+        PoolMemory memory;
+        QuizRun run(hooks, state);
+        ScriptedRandom random(quizPool(Seasons), {3});
+        run.start(memory, random);
+        run.prompt();
+        run.allowAnswers();
+        run.answer(23);
+        QuizReactionStep step = run.react();
+        QCOMPARE(step.sound, QString("Seasons\\Seasons006.wav"));
+        QVERIFY(step.clickedWordSound.isEmpty());
+        run.retryDialog();
+        run.dialogClosed(true);
+        run.prompt();
+        run.allowAnswers();
+        run.answer(2);
+        step = run.react();
+        QCOMPARE(step.sound, QString("gen001.wav"));
+        QCOMPARE(step.clickedWordSound, wordSoundName(Seasons, 2));
+    }
+
     // Repeated quizzes on one screen meet every region of the pool before any comes back.
     void poolMemory_data() {
         QTest::addColumn<int>("topic");
