@@ -166,36 +166,35 @@ QStringList generalSoundNames() {
 }
 
 QStringList furtherTopicSoundNames(int topicIndex) {
-    switch (topicIndex) {
-    case DepStore:
-        return {"DepStore\\DepStore002.wav", "DepStore\\DepStore003.wav"};
-    case Europe:
-        return {"Europe\\Europe002.wav"};
-    case Going:
-        return {"Going\\Going002.wav", "Going\\Going003.wav", "Going\\Going004.wav"};
-    case Leisure:
-        return {"Leisure\\Leisure002.wav"};
-    case Musical:
-        return {"Music\\Music002.wav"};
-    case Road:
-        return {"Road\\Road002.wav", "Road/Road003.wav", "Road/Road004.wav"};
-    case Seasons: {
-        QStringList names;
-        for (int n = 2; n <= 9; ++n)
-            names << QStringLiteral("Seasons\\Seasons%1.wav").arg(n, 3, 10, QLatin1Char('0'));
-        return names;
-    }
-    case Shops:
-        return {"Shops/Shops002.wav"};
-    case Sport:
-        return {"Sport\\Sport002.wav"};
-    case Time:
-        return {"Time/Time002.wav", "Time/Time003.wav"};
-    case World:
-        return {"World\\World002.wav"};
-    default:
-        return {};
-    }
+    // The lead-ins and remarks of single topics, as the screens ask for them ("%1" a number).
+    struct FurtherSounds {
+        Topic topic;
+        const char* pattern;
+        int first;
+        int last;
+    };
+    // clang-format off
+    static const FurtherSounds rows[] = {
+        {DepStore, "DepStore\\DepStore00%1.wav", 2, 3},
+        {Europe,   "Europe\\Europe00%1.wav", 2, 2},
+        {Going,    "Going\\Going00%1.wav", 2, 4},
+        {Leisure,  "Leisure\\Leisure00%1.wav", 2, 2},
+        {Musical,  "Music\\Music00%1.wav", 2, 2},
+        {Road,     "Road\\Road00%1.wav", 2, 2},
+        {Road,     "Road/Road00%1.wav", 3, 4},
+        {Seasons,  "Seasons\\Seasons00%1.wav", 2, 9},
+        {Shops,    "Shops/Shops00%1.wav", 2, 2},
+        {Sport,    "Sport\\Sport00%1.wav", 2, 2},
+        {Time,     "Time/Time00%1.wav", 2, 3},
+        {World,    "World\\World00%1.wav", 2, 2},
+    };
+    // clang-format on
+    QStringList names;
+    for (const FurtherSounds& row : rows)
+        if (row.topic == topicIndex)
+            for (int n = row.first; n <= row.last; ++n)
+                names << QString::fromLatin1(row.pattern).arg(n);
+    return names;
 }
 
 } // namespace wortblick

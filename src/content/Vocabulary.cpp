@@ -10,84 +10,45 @@ namespace wortblick {
 
 namespace {
 
-const vocabulary::TopicTexts& textsOf(Topic topic) {
-    using namespace vocabulary;
-    switch (topic) {
-    case Bathroom:
-        return bathroom;
-    case LivingRoom:
-        return livingRoom;
-    case Kitchen:
-        return kitchen;
-    case Bedroom:
-        return bedroom;
-    case DiningRoom:
-        return diningRoom;
-    case Family:
-        return family;
-    case Pets:
-        return pets;
-    case House:
-        return house;
-    case Jobs1:
-        return jobs1;
-    case Jobs2:
-        return jobs2;
-    case Jobs3:
-        return jobs3;
-    case School:
-        return school;
-    case Subjects:
-        return subjects;
-    case Numbers:
-        return numbers;
-    case Shape:
-        return shape;
-    case Time:
-        return time;
-    case Seasons:
-        return seasons;
-    case Body:
-        return body;
-    case Europe:
-        return europe;
-    case World:
-        return world;
-    case Musical:
-        return musical;
-    case Leisure:
-        return leisure;
-    case Sport:
-        return sport;
-    case Shops:
-        return shops;
-    case Town:
-        return town;
-    case Clothes:
-        return clothes;
-    case Transport:
-        return transport;
-    case Zoo:
-        return zoo;
-    case FruitAndVeg:
-        return fruitAndVeg;
-    case FoodAndDrink:
-        return foodAndDrink;
-    case Road:
-        return road;
-    case Farm:
-        return farm;
-    case DepStore:
-        return depStore;
-    case Station:
-        return station;
-    case Going:
-        return going;
-    case Alphabet:
-        return alphabet;
-    }
-    Q_UNREACHABLE();
-}
+// Each topic's texts, in the order of the topics.
+const vocabulary::TopicTexts* const textsByTopic[TopicCount] = {
+    /* Bathroom    */ &vocabulary::bathroom,
+    /* LivingRoom  */ &vocabulary::livingRoom,
+    /* Kitchen     */ &vocabulary::kitchen,
+    /* Bedroom     */ &vocabulary::bedroom,
+    /* DiningRoom  */ &vocabulary::diningRoom,
+    /* Family      */ &vocabulary::family,
+    /* Pets        */ &vocabulary::pets,
+    /* House       */ &vocabulary::house,
+    /* Jobs1       */ &vocabulary::jobs1,
+    /* Jobs2       */ &vocabulary::jobs2,
+    /* Jobs3       */ &vocabulary::jobs3,
+    /* School      */ &vocabulary::school,
+    /* Subjects    */ &vocabulary::subjects,
+    /* Numbers     */ &vocabulary::numbers,
+    /* Shape       */ &vocabulary::shape,
+    /* Time        */ &vocabulary::time,
+    /* Seasons     */ &vocabulary::seasons,
+    /* Body        */ &vocabulary::body,
+    /* Europe      */ &vocabulary::europe,
+    /* World       */ &vocabulary::world,
+    /* Musical     */ &vocabulary::musical,
+    /* Leisure     */ &vocabulary::leisure,
+    /* Sport       */ &vocabulary::sport,
+    /* Shops       */ &vocabulary::shops,
+    /* Town        */ &vocabulary::town,
+    /* Clothes     */ &vocabulary::clothes,
+    /* Transport   */ &vocabulary::transport,
+    /* Zoo         */ &vocabulary::zoo,
+    /* FruitAndVeg */ &vocabulary::fruitAndVeg,
+    /* FoodAndDrink*/ &vocabulary::foodAndDrink,
+    /* Road        */ &vocabulary::road,
+    /* Farm        */ &vocabulary::farm,
+    /* DepStore    */ &vocabulary::depStore,
+    /* Station     */ &vocabulary::station,
+    /* Going       */ &vocabulary::going,
+    /* Alphabet    */ &vocabulary::alphabet,
+};
 
 WordTable buildWordTable(const vocabulary::TopicTexts& texts) {
     QMap<int, QString> entries;
@@ -120,7 +81,7 @@ const TopicVocabulary& vocabularyOf(int topicIndex) {
     static const std::array<TopicVocabulary, TopicCount> all = [] {
         std::array<TopicVocabulary, TopicCount> built;
         for (int i = 0; i < TopicCount; ++i) {
-            const vocabulary::TopicTexts& texts = textsOf(Topic(i));
+            const vocabulary::TopicTexts& texts = *textsByTopic[i];
             built[i] = {buildWordTable(texts), buildSentenceList(texts)};
         }
         return built;
