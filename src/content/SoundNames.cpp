@@ -36,15 +36,42 @@ QString wordOf(int topicIndex, int region) {
     return wordTable(topicIndex).entry(region).value_or(QString());
 }
 
-// The regions whose word sound can be played: clicked in the words mode or as a wrong answer,
-// asked by the exercises (prompts of the spoken-word topics, the writing exercise, the review
-// of the test).
-QList<int> wordRegions(int topicIndex) {
+// Where a topic's words are heard differently from the common way, in which each click region
+// speaks the word it stands for.
+enum class WordSounds {
+    ByRegion,
+    ByPool,  // the words of the quiz pool (the restaurant: the menu entries and its scene)
+    ByLetter // the letters, by character code
+};
+struct WordSoundRule {
+    Topic topic;
+    WordSounds words;
+    // Two words each said with the other denied ("ein Spiegelei, kein Ei"), for a click on the
+    // one when the other was asked.
+    int contrastA = -1;
+    int contrastB = -1;
+};
+const WordSoundRule wordSoundRules[] = {
+    {FoodAndDrink, WordSounds::ByPool, 26, 35}, // the boiled egg and the fried egg
+    {Alphabet, WordSounds::ByLetter},
+};
+
+const WordSoundRule& wordSoundRule(int topicIndex) {
+    static const WordSoundRule common{Bathroom, WordSounds::ByRegion};
+    for (const WordSoundRule& rule : wordSoundRules)
+        if (rule.topic == topicIndex)
+            return rule;
+    return common;
+}
+
+} // namespace
+
+QList<int> soundedWordIndices(int topicIndex) {
     const TopicInfo& topic = topicInfo(topicIndex);
     QSet<int> regions;
-    if (topicIndex == FoodAndDrink) {
+    if (wordSoundRule(topicIndex).words == WordSounds::ByPool) {
         for (int r : quizPool(topicIndex))
-            regions.insert(r); // the menu entries and the quiz regions 0-35
+            regions.insert(r);
     } else {
         for (int r : topic.clickRegions) {
             if (isNeverShown(topicIndex, r))
@@ -69,6 +96,8 @@ QList<int> wordRegions(int topicIndex) {
     return sorted;
 }
 
+namespace {
+
 SoundEntry spoken(const QString& name, const QString& text) {
     if (text.trimmed().isEmpty())
         return {name, SoundKind::Silence, {}};
@@ -86,20 +115,20 @@ void addTopicSounds(int topicIndex, QList<SoundEntry>& out) {
     for (const QString& name : furtherTopicSoundNames(topicIndex))
         out << SoundEntry{name, SoundKind::Speech, {}};
 
-    if (topicIndex == Alphabet) {
+    const WordSoundRule& rule = wordSoundRule(topicIndex);
+    if (rule.words == WordSounds::ByLetter) {
         for (int code = 'A'; code <= 'Z'; ++code)
             out << SoundEntry{letterSoundName(code), SoundKind::Speech, QString(QChar(code))};
         return;
     }
-    for (int r : wordRegions(topicIndex))
+    for (int r : soundedWordIndices(topicIndex))
         out << spoken(wordSoundName(topicIndex, r), wordOf(topicIndex, r));
-    if (topicIndex == FoodAndDrink) {
-        // The boiled egg and the fried egg, each clicked when the other was asked.
-        const int boiled = 26, fried = 35;
-        out << spoken(wordSoundName(topicIndex, boiled, QStringLiteral("a")),
-                      wordOf(topicIndex, boiled) + ", " + negated(wordOf(topicIndex, fried)));
-        out << spoken(wordSoundName(topicIndex, fried, QStringLiteral("a")),
-                      wordOf(topicIndex, fried) + ", " + negated(wordOf(topicIndex, boiled)));
+    if (rule.contrastA >= 0) {
+        const int a = rule.contrastA, b = rule.contrastB;
+        out << spoken(wordSoundName(topicIndex, a, QStringLiteral("a")),
+                      wordOf(topicIndex, a) + ", " + negated(wordOf(topicIndex, b)));
+        out << spoken(wordSoundName(topicIndex, b, QStringLiteral("a")),
+                      wordOf(topicIndex, b) + ", " + negated(wordOf(topicIndex, a)));
     }
     const SentenceList& sentences = sentenceList(topicIndex);
     for (int n : topic.sentences)

@@ -24,6 +24,11 @@ struct SoundEntry {
     QString text;
 };
 
+// The word indices of a topic whose word sound can be played: clicked in the words mode or as a
+// wrong answer, asked by the exercises (prompts, the writing exercise, the review of the test).
+// Ascending; Family's from every point of view.
+QList<int> soundedWordIndices(int topicIndex);
+
 // Every sound the program can request, each name once. A click region that names nothing
 // still plays its own sound name; that sound is silence.
 QList<SoundEntry> requestableSounds();

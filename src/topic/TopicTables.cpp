@@ -60,12 +60,13 @@ const char* const modeTips[5][ModeButtonCount] = {
     {"", " Wyrazy ", " Zdania ", "", " Pisanie ", ""},
 };
 
-// World differs in a few cells: its quiz and test buttons keep their names in every language.
-struct WorldTip { int language; int button; const char* text; };
-const WorldTip worldTips[] = {
-    {2, 0, ""}, {2, 3, " Quiz "}, {2, 5, " Test "},
-    {3, 0, " Menú "}, {3, 3, " Trivia "}, {3, 5, " Test "},
-    {4, 0, " Menu "}, {4, 3, " Quiz "}, {4, 5, " Test "},
+// Cells in which a topic differs: World's quiz and test buttons keep their names in every
+// language.
+struct OwnModeTip { int topicIndex; int language; int button; const char* text; };
+const OwnModeTip ownModeTips[] = {
+    {World, 2, 0, ""}, {World, 2, 3, " Quiz "}, {World, 2, 5, " Test "},
+    {World, 3, 0, " Menú "}, {World, 3, 3, " Trivia "}, {World, 3, 5, " Test "},
+    {World, 4, 0, " Menu "}, {World, 4, 3, " Quiz "}, {World, 4, 5, " Test "},
 };
 
 struct FurtherTip { int topicIndex; const char* control; const char* texts[5]; };
@@ -94,11 +95,9 @@ const TopicFrameInfo& topicFrameInfo(int topicIndex) {
 QString modeButtonTooltip(int topicIndex, int button, int languageIndex) {
     if (languageIndex < 0 || languageIndex > 4)
         return {};
-    if (topicIndex == World) {
-        for (const WorldTip& tip : worldTips) {
-            if (tip.language == languageIndex && tip.button == button)
-                return QString::fromUtf8(tip.text);
-        }
+    for (const OwnModeTip& tip : ownModeTips) {
+        if (tip.topicIndex == topicIndex && tip.language == languageIndex && tip.button == button)
+            return QString::fromUtf8(tip.text);
     }
     return QString::fromUtf8(modeTips[languageIndex][button]);
 }
