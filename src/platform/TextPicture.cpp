@@ -27,6 +27,13 @@ const QPaintDevice& measuringDevice() {
 
 } // namespace
 
+TextPictureStyle polishTooltipStyle() {
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSize(12);
+    font.setBold(true);
+    return {font, QColor(0x00, 0x00, 0xFF), Qt::white};
+}
+
 TextFit fitText(const QString& text, QSize logicalSize, const TextPictureStyle& style) {
     const QRectF room = inner(logicalSize, style);
     QFont font = style.font;

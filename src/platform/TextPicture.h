@@ -17,8 +17,11 @@ struct TextPictureStyle {
     QColor ink = Qt::black;
     bool wrap = false;
     Qt::Alignment alignment = Qt::AlignCenter;
-    int marginPx = 2;
+    int marginPx = 1;
 };
+
+// The look of the small pictures that stand in for a tooltip in Polish: white on blue.
+TextPictureStyle polishTooltipStyle();
 
 QPixmap textPicture(const QString& text, QSize logicalSize, const TextPictureStyle& style);
 

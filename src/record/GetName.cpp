@@ -14,8 +14,9 @@
 
 namespace wortblick {
 
+const QString GetName::PolishQuestion = QString::fromUtf8("Jak masz na imię?");
+
 namespace {
-const QString PolishQuestion = QString::fromUtf8("Jak masz na imię?");
 constexpr int NamePolishRight = 1800; // the picture goes no further right than this
 } // namespace
 
@@ -98,8 +99,7 @@ GetName::GetName(AppState& app)
     }
 
     namePolish_ = new QLabel(this);
-    TextPictureStyle polishStyle{font, QColor(0x00, 0x00, 0xFF), Qt::white};
-    namePolish_->setPixmap(textPicture(PolishQuestion, px(QSize(1425, 255)), polishStyle));
+    namePolish_->setPixmap(textPicture(PolishQuestion, px(QSize(1425, 255)), polishTooltipStyle()));
     namePolish_->setAccessibleName(PolishQuestion);
     namePolish_->resize(px(QSize(1425, 255)));
     namePolish_->hide();

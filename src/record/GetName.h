@@ -39,6 +39,9 @@ class GetName : public QWidget {
 
     void ask(Answer done);
 
+    // The Polish question, shown as a picture (NamePolish, 1425 x 255 twips).
+    static const QString PolishQuestion;
+
     ClickLabel* label1() const { return label1_; }
     NameBox* text1() const { return text1_; }
     FaceButton* command1() const { return command1_; }
