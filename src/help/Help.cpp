@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -25,8 +26,10 @@ namespace {
 const QString MakerPageName = QStringLiteral("wortblick.html");
 
 const QSize TextBox(6495, 3855); // twips
-// On the language page the flags lie over the lower part of the text area.
+// On the language page the flags lie over the lower part of the text area, on the About page
+// the link.
 const int LanguagePageTextHeight = 1800 - 540;
+const int AboutPageTextHeight = 3600 - 540;
 
 QFont verdana(bool bold = false) {
     QFont font(QStringLiteral("Verdana"));
@@ -45,7 +48,14 @@ TextPictureStyle polishPageStyle() {
 }
 
 int helpTextHeightTwips(int page) {
-    return page == LanguageHelpPage ? LanguagePageTextHeight : TextBox.height();
+    switch (page) {
+    case LanguageHelpPage:
+        return LanguagePageTextHeight;
+    case AboutHelpPage:
+        return AboutPageTextHeight;
+    default:
+        return TextBox.height();
+    }
 }
 
 Help::Help(AppState& app)
@@ -288,6 +298,14 @@ void Help::showNextPolish() {
 void Help::hideNextPolish() {
     timerLabel.stop();
     nextPolish_->hide();
+}
+
+void Help::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // A thin edge, so the white screen stands apart from what lies under it.
+    QPainter painter(this);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool Help::eventFilter(QObject* watched, QEvent* event) {

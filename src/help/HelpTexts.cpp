@@ -150,11 +150,9 @@ HelpPageContent helpPageContent(int page, int languageIndex) {
 
 QString aboutText(const QStringList& credits) {
     QString text = QString::fromUtf8(version) + QStringLiteral("\n\n");
-    text += QStringLiteral("The words and sentences are spoken by espeak-ng, a free speech "
-                           "synthesiser, with its German voice.\n\n");
     text += QStringLiteral("Made by the Wortblick project.\n\n");
     text += credits.join('\n') + QStringLiteral("\n\n\n\n");
-    text += QString::fromUtf8("© 2026 the Wortblick project.");
+    text += QString::fromUtf8("© 2026 the Wortblick project.\n\n");
     return text;
 }
 

@@ -23,8 +23,8 @@ struct HelpPageContent {
 // in every language; so has Polish.
 HelpPageContent helpPageContent(int page, int languageIndex);
 
-// The About page's text around the credits: the version, the voice, the maker and the
-// sources whose licences ask to be credited (given by the caller, one line each).
+// The About page's text around the credits: the version, the maker and the sources (the
+// voice among them) whose licences ask to be credited, given by the caller one line each.
 QString aboutText(const QStringList& credits);
 
 // The Polish word for "language", shown as a picture above the Polish language page.
