@@ -1,5 +1,6 @@
 #include "TestPlatform.h"
 
+#include "app/IndexLayout.h"
 #include "help/Credits.h"
 #include "help/Help.h"
 #include "help/HelpTexts.h"
@@ -38,7 +39,8 @@ class HelpTextsTest : public QObject {
         }
     }
 
-    // Every picture that shows Polish text shows all of it, in a size that can be read.
+    // Every picture that shows Polish text shows all of it, in a size that can be read: the
+    // help's and the name dialog's, and the topic names of the index page.
     void everyPolishPictureShowsItsWholeText() {
         struct Picture {
             QString text;
@@ -56,7 +58,11 @@ class HelpTextsTest : public QObject {
             if (!text.isEmpty())
                 pictures.append({text, {6495, helpTextHeightTwips(page)}, polishPageStyle(), 10});
         }
-        QCOMPARE(pictures.size(), 3 + 7);
+        // The Polish topic names of the index page, in their small boxes.
+        for (const PolishTitle* t = polishTitlesBegin(); t != polishTitlesEnd(); ++t)
+            pictures.append(
+                {QString::fromUtf8(t->text), {t->width, t->height}, polishTooltipStyle(), 6});
+        QCOMPARE(pictures.size(), 3 + 7 + 8);
         for (const Picture& picture : pictures) {
             const TextFit fit = fitText(picture.text, px(picture.twips), picture.style);
             QVERIFY2(fit.fits, qPrintable(picture.text));
