@@ -149,6 +149,13 @@ class WorkRecordTest : public QObject {
         }
     }
 
+    void aPrinterThatCannotWriteReportsFailure() {
+        QtPrinter printer;
+        printer.printer().setOutputFormat(QPrinter::PdfFormat);
+        printer.printer().setOutputFileName(QStringLiteral("/nonexistent-folder/record.pdf"));
+        QVERIFY(!printer.print(workRecord(fixtureRecord(), QStringLiteral("Tom"), fixtureDate)));
+    }
+
     void aLongRecordRunsOnOverPages() {
         ProgressRecord record;
         for (int topic = 0; topic < TopicCount; ++topic) {
