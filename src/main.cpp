@@ -1,6 +1,11 @@
 #include "app/Main.h"
 #include "app/AppState.h"
+#include "app/IndexPage.h"
+#include "help/Help.h"
+#include "platform/QtPrinter.h"
 #include "platform/RealPlatform.h"
+#include "record/PrintWorkRecord.h"
+#include "record/ReportButton.h"
 #include "topic/TopicScreenFactory.h"
 
 #include <QApplication>
@@ -23,6 +28,14 @@ int main(int argc, char* argv[]) {
     Main start(app, appDir, [&app](int topicIndex, TopicHost& host) {
         return makeTopicScreen(app, topicIndex, host);
     });
+    // "Bericht" and the exit question print the work record; "Notizen" opens the help.
+    QtPrinter printer;
+    WorkRecordPrinting workRecord(app, printer);
+    Help help(app);
+    start.onIndexPageMade = [&](IndexPage& page) {
+        connectWorkRecord(page, workRecord, app);
+        page.showHelp = [&help] { help.open([] {}); };
+    };
     start.start();
     return QApplication::exec();
 }
