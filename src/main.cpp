@@ -1,5 +1,10 @@
 #include "app/Main.h"
+#include "app/IndexPage.h"
+#include "app/ReportButton.h"
+#include "help/Help.h"
+#include "platform/QtPrinter.h"
 #include "platform/RealPlatform.h"
+#include "record/PrintWorkRecord.h"
 #include "state/AppState.h"
 #include "topics/TopicScreenFactory.h"
 
@@ -23,6 +28,14 @@ int main(int argc, char* argv[]) {
     Main start(app, appDir, [&app](int topicIndex, TopicHost& host) {
         return makeTopicScreen(app, topicIndex, host);
     });
+    // "Bericht" and the exit question print the work record; "Notizen" opens the help.
+    QtPrinter printer;
+    WorkRecordPrinting workRecord(app, printer);
+    Help help(app);
+    start.onIndexPageMade = [&](IndexPage& page) {
+        connectWorkRecord(page, workRecord);
+        page.showHelp = [&help] { help.open([] {}); };
+    };
     start.start();
     return QApplication::exec();
 }

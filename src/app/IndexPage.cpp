@@ -3,8 +3,9 @@
 #include "IndexArtwork.h"
 #include "IndexLayout.h"
 #include "Messages.h"
-#include "TooltipTable.h"
+#include "content/TooltipTable.h"
 #include "content/TopicCatalogue.h"
+#include "platform/TextPicture.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/ScreenPlacement.h"
@@ -128,16 +129,16 @@ void IndexPage::buildControls() {
         pageSelector_[i] = label;
     }
 
-    QFont polishFont(QStringLiteral("Arial"));
-    polishFont.setPointSize(10);
-    polishFont.setBold(true);
+    // The Polish names are pictures of their text, drawn in the size that shows all of it in
+    // the box each one is given.
     for (const PolishTitle* t = polishTitlesBegin(); t != polishTitlesEnd(); ++t) {
-        auto* picture = new QLabel(QString::fromUtf8(t->text), picture1_);
-        picture->setFont(polishFont);
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setStyleSheet(QStringLiteral("background: #%1; color: white;")
-                                   .arg(t->background, 6, 16, QLatin1Char('0')));
+        const QString text = QString::fromUtf8(t->text);
+        TextPictureStyle style = polishTooltipStyle();
+        style.background = QColor(QRgb(t->background));
+        auto* picture = new QLabel(picture1_);
         picture->resize(px(t->width), px(t->height));
+        picture->setPixmap(textPicture(text, picture->size(), style));
+        picture->setAccessibleName(text);
         picture->hide();
         polishLabel_[t->topicIndex] = picture;
     }

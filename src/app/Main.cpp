@@ -12,8 +12,11 @@ Main::Main(AppState& app, QString appDir, TopicScreenFactory makeTopicScreen)
 Main::~Main() = default;
 
 IndexPage& Main::indexPage() {
-    if (!indexPage_)
+    if (!indexPage_) {
         indexPage_ = std::make_unique<IndexPage>(app_, makeTopicScreen_);
+        if (onIndexPageMade)
+            onIndexPageMade(*indexPage_);
+    }
     return *indexPage_;
 }
 

@@ -3,6 +3,7 @@
 #include "state/TopicHost.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace wortblick {
@@ -20,6 +21,9 @@ class Main {
     ~Main();
 
     void start();
+
+    // Runs once, when the index page has been made, to give it what other parts provide.
+    std::function<void(IndexPage&)> onIndexPageMade;
 
     Titles& titles() { return *titles_; }
     IndexPage& indexPage();

@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-#include "app/TooltipTable.h"
+#include "content/TooltipTable.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "TooltipTable.h"
 
-#include "content/Topic.h"
+#include "Topic.h"
 
 namespace wortblick {
 

@@ -1,0 +1,57 @@
+#include "Credits.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+// The licence list is a resource of this static library; it must be made known before use.
+static void loadHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace wortblick {
+
+namespace {
+QString plain(QString cell) {
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\([^)]*\\)"));
+    cell.remove(bracketed);
+    cell.remove('`');
+    cell.remove('"');
+    return cell.trimmed();
+}
+} // namespace
+
+QStringList creditsFromLicenses(const QString& licensesMarkdown) {
+    QStringList credits;
+    bool inTable = false;
+    for (const QString& line : licensesMarkdown.split('\n')) {
+        if (!line.startsWith('|')) {
+            inTable = false;
+            continue;
+        }
+        const QStringList cells = line.split('|');
+        if (cells.size() < 6)
+            continue;
+        if (!inTable) { // the heading row and the rule under it
+            inTable = cells[1].trimmed().startsWith(QStringLiteral("---"));
+            continue;
+        }
+        const QString source = plain(cells[1]);
+        const QString licence = plain(cells[3]);
+        const QString attribution = plain(cells[4]);
+        if (!attribution.startsWith(QStringLiteral("none"), Qt::CaseInsensitive))
+            credits << attribution;
+        else if (!licence.contains(QStringLiteral("this project"), Qt::CaseInsensitive))
+            credits << source + QStringLiteral(": ") + licence;
+    }
+    return credits;
+}
+
+QStringList installedCredits() {
+    loadHelpResources();
+    QFile file(QStringLiteral(":/help/LICENSES.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return creditsFromLicenses(QString::fromUtf8(file.readAll()));
+}
+
+} // namespace wortblick

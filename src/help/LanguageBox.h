@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QPushButton;
+
+namespace wortblick {
+
+class AppState;
+class ClickLabel;
+
+// The five flag buttons with their names under them ("English" ... "Polski"), on a white box.
+// A flag or the name under it chooses that language.
+class LanguageBox : public QWidget {
+    Q_OBJECT
+  public:
+    LanguageBox(QWidget* parent, int heightTwips);
+
+    std::function<void(int languageIndex)> onChoose;
+
+    QPushButton* flag(int languageIndex) const { return flags_[languageIndex]; }
+    ClickLabel* languageLabel(int languageIndex) const { return labels_[languageIndex]; }
+
+  private:
+    std::array<QPushButton*, 5> flags_{};
+    std::array<ClickLabel*, 5> labels_{};
+};
+
+// Makes language n the instruction language: remembers it for the next start (a store that
+// cannot be written is no hindrance) and sets every tooltip of the shell, with the hourglass
+// pointer on `busy` meanwhile.
+void chooseLanguage(AppState& app, int languageIndex, QWidget* busy);
+
+} // namespace wortblick

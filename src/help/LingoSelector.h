@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace wortblick {
+
+class AppState;
+class FaceButton;
+class LanguageBox;
+
+// The language selector, asked for when the help screen opens and no instruction language
+// has been chosen yet. Modal but not blocking: ask() returns at once, and `done` runs once
+// the selector has hidden itself, with 1 after a language was chosen (and applied and
+// remembered) or 2 after "Cancel" (the language stays unchosen).
+class LingoSelector : public QWidget {
+    Q_OBJECT
+  public:
+    explicit LingoSelector(AppState& app);
+
+    void ask(std::function<void(int result)> done);
+
+    LanguageBox* languageBox() const { return languageBox_; }
+    FaceButton* comCancel() const { return comCancel_; }
+
+  private:
+    void finish(int result);
+
+    AppState& app_;
+    LanguageBox* languageBox_;
+    FaceButton* comCancel_;
+    std::function<void(int)> done_;
+};
+
+} // namespace wortblick
