@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Draws the people of the room scenes who turn towards someone, laugh or hold
+something, as SVG files in assets/art/. They share the heads and bodies of the
+front-facing people of those scenes, so that both kinds stand side by side.
+
+A head can look to the left or right: the eyes, nose and mouth move towards
+that side, the ear on that side is hidden and the hair falls further down the
+back. Run it from the repository root: python3 tools/art/room_people.py
+"""
+import pathlib
+
+INK = "#7a5c50"
+EYE = "#2d2a2e"
+CHEEK = "#f5a0a0"
+MOUTH = "#b8484a"
+
+
+def num(v):
+    return f"{v:.1f}".rstrip("0").rstrip(".")
+
+
+def head(cx, cy, s, face, shade, hair, look=0, mouth="smile", hairstyle="short",
+         eyes="open"):
+    """A head with its centre at cx, cy, s times the size of the table heads
+    (42 wide half-axis). look: -1 left, 0 front, 1 right. mouth: smile, laugh.
+    hairstyle: short, plaits. eyes: open, happy (closed laughing arcs)."""
+    def p(x, y):
+        return f"{num(cx + x * s)} {num(cy + y * s)}"
+
+    out = ""
+    if hairstyle == "plaits":
+        for side in (-1, 1):
+            out += (f'<path d="M{p(side * 38, -21)} Q{p(side * 60, 0)} {p(side * 56, 29.4)} '
+                    f'Q{p(side * 44, 21)} {p(side * 34, 4.2)} Z" fill="{hair}"/>')
+    if look == 0:
+        for side in (-1, 1):
+            out += (f'<ellipse cx="{num(cx + side * 41.16 * s)}" cy="{num(cy + 3.36 * s)}" '
+                    f'rx="{num(7.56 * s)}" ry="{num(10.92 * s)}" fill="{shade}"/>')
+    out += (f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(42 * s)}" ry="{num(45.36 * s)}" '
+            f'fill="{face}"/>')
+    if look:
+        # Turned, the nose stands out of the outline on the side the face turns to.
+        out += (f'<path d="M{p(look * 40.5, -4)} Q{p(look * 52, 10)} {p(look * 39, 15)} Z" '
+                f'fill="{face}"/><path d="M{p(look * 41.5, -2)} L{p(look * 40, 14)}" '
+                f'stroke="{face}" stroke-width="{num(4 * s)}"/>')
+    out += (f'<path d="M{p(-41.16, -2.1)} Q{p(-42.84, -48.3)} {p(0, -48.3)} Q{p(42.84, -48.3)} '
+            f'{p(41.16, -2.1)} Q{p(33.6, -27.3)} {p(14.7, -29.4)} Q{p(0, -18.9)} {p(-21, -26.04)} '
+            f'Q{p(-35.7, -21)} {p(-41.16, -2.1)} Z" fill="{hair}"/>')
+    if look:
+        # The back of the head: hair down to the neck, and the one ear seen, well inside
+        # the outline.
+        b = -look
+        out += (f'<path d="M{p(b * 41.2, -8)} Q{p(b * 43, 18)} {p(b * 34, 32)} '
+                f'Q{p(b * 26, 10)} {p(b * 24, -28)} Z" fill="{hair}"/>'
+                f'<ellipse cx="{num(cx + b * 25 * s)}" cy="{num(cy + 4 * s)}" rx="{num(6.5 * s)}" '
+                f'ry="{num(10 * s)}" fill="{face}"/>'
+                f'<path d="M{p(b * 23, -1)} Q{p(b * 28, 4)} {p(b * 23, 9)}" fill="none" '
+                f'stroke="{shade}" stroke-width="{num(2.5 * s)}"/>')
+    shift = 17 * look
+    gap = 15.12 if look == 0 else 12
+    for side in (-1, 1):
+        ex = shift + side * gap
+        far = look != 0 and side == -look
+        rx = 3.78 * (0.8 if far else 1)
+        if eyes == "happy":
+            out += (f'<path d="M{p(ex - 5, 4)} Q{p(ex, -4)} {p(ex + 5, 4)}" fill="none" '
+                    f'stroke="{EYE}" stroke-width="{num(2.6 * s)}"/>')
+        else:
+            out += (f'<ellipse cx="{num(cx + ex * s)}" cy="{num(cy + 2.1 * s)}" rx="{num(rx * s)}" '
+                    f'ry="{num(5.46 * s)}" fill="{EYE}" stroke="none"/>')
+        if not (look and side == -look):
+            cheek = shift + side * (24.36 if look == 0 else 14)
+            out += (f'<ellipse cx="{num(cx + cheek * s)}" cy="{num(cy + 15.96 * s)}" '
+                    f'rx="{num(6.3 * s)}" ry="{num(3.36 * s)}" fill="{CHEEK}" stroke="none"/>')
+    mx = shift * 1.1
+    if mouth == "laugh":
+        out += (f'<path d="M{p(mx - 14, 16)} Q{p(mx, 18)} {p(mx + 14, 16)} Q{p(mx + 2, 40)} '
+                f'{p(mx - 14, 16)} Z" fill="{MOUTH}" stroke-width="{num(2.5 * s)}"/>'
+                f'<path d="M{p(mx - 11, 17.5)} Q{p(mx, 19)} {p(mx + 11, 17.5)} L{p(mx + 9, 22)} '
+                f'H{num(cx + (mx - 9) * s)} Z" fill="#ffffff" stroke="none"/>')
+    else:
+        out += (f'<path d="M{p(mx - 10.5, 18.9)} Q{p(mx, 29.4)} {p(mx + 10.5, 18.9)}" '
+                f'fill="none" stroke-width="{num(2.5 * s)}"/>')
+    return out
+
+
+def sleeve_arm(points, sleeve, skin, r=13.64, width=22):
+    d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+    hx, hy = points[-1]
+    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 6}"/>'
+            f'<path d="{d}" fill="none" stroke="{sleeve}" stroke-width="{width}"/>'
+            f'<circle cx="{num(hx)}" cy="{num(hy)}" r="{r}" fill="{skin}"/>')
+
+
+def svg(width, height, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {height}">\n'
+            f'<g stroke="{INK}" stroke-linejoin="round" stroke-linecap="round" stroke-width="3">\n'
+            f'{body}\n</g></svg>\n')
+
+
+def at_table(shirt, face, shade, hair, look=0, mouth="smile", hairstyle="short", extra="",
+             shoulders=0, eyes="open"):
+    """A child or grown-up seated behind a table: head, shoulders and arms resting
+    on the table edge (the table hides the rest), as the dining room family."""
+    w = shoulders
+    body = (sleeve_arm([(62 - w, 150), (40 - w, 210), (70, 250)], shirt, face)
+            + sleeve_arm([(158 + w, 150), (180 + w, 210), (150, 250)], shirt, face)
+            + f'<path d="M{60 - w} 140 Q110 {124 - w} {160 + w} 140 L{168 + w} 270 H{52 - w} Z" '
+              f'fill="{shirt}"/>'
+            + '<path d="M90 140 Q110 156 130 140" fill="none"/>'
+            + f'<rect x="98" y="104" width="24" height="38" fill="{shade}"/>'
+            + head(110, 66, 1, face, shade, hair, look, mouth, hairstyle, eyes) + extra)
+    return svg(220, 270, body)
+
+
+def moustache(cx, cy, look, hair):
+    x = cx + 16 * look
+    return (f'<path d="M{num(x - 14)} {cy + 16} Q{num(x - 7)} {cy + 10} {num(x)} {cy + 14} '
+            f'Q{num(x + 7)} {cy + 10} {num(x + 14)} {cy + 16} Q{num(x)} {cy + 22} '
+            f'{num(x - 14)} {cy + 16} Z" fill="{hair}" stroke-width="2"/>')
+
+
+def boy_seated_looking_right():
+    """The kitchen boy at the table, turned to his mother on his left."""
+    face, shade = "#e8b48a", "#d0956a"
+    body = (sleeve_arm([(62, 150), (44, 210), (70, 246)], "#6ab04c", face)
+            + sleeve_arm([(158, 150), (176, 210), (150, 246)], "#6ab04c", face)
+            + '<path d="M60 140 Q110 124 160 140 L168 258 H52 Z" fill="#6ab04c"/>'
+            + '<path d="M90 140 Q110 156 130 140" fill="none"/>'
+            + f'<rect x="98" y="104" width="24" height="38" fill="{shade}"/>'
+            + head(110, 62, 1, face, shade, "#e0b040", look=1))
+    return svg(220, 260, body)
+
+
+def girl_on_stool_reaching():
+    """The kitchen girl sitting on the stool, stretching up to the top of the
+    fridge on her right (the left of the picture). The stool is part of the
+    drawing so that she sits on its seat: seat top at y 300, feet on the rung."""
+    face, shade, dress, hair = "#b97a52", "#9c6240", "#e85a9a", "#2d2a2e"
+    stool = ('<path d="M48 310 L32 436 M128 310 L144 436" stroke-width="14"/>'
+             '<path d="M48 310 L32 436 M128 310 L144 436" stroke="#d29a62" stroke-width="9"/>'
+             '<path d="M42 386 H134" stroke-width="10"/><path d="M42 386 H134" stroke="#b07845" '
+             'stroke-width="6"/><rect x="22" y="296" width="132" height="22" rx="10" fill="#e85a4f"/>')
+    # Lower legs hang from the front edge of the seat; the feet rest on the rung.
+    legs = ""
+    for x0, x1 in ((74, 70), (104, 110)):
+        d = f"M{x0} 318 L{x1} 380"
+        legs += (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="26"/>'
+                 f'<path d="{d}" fill="none" stroke="{face}" stroke-width="20"/>')
+    shoes = ('<path d="M52 372 H84 Q86 392 76 394 H58 Q48 392 52 372 Z" fill="#5aa0d8"/>'
+             '<path d="M96 372 H128 Q134 392 124 394 H106 Q94 392 96 372 Z" fill="#5aa0d8"/>')
+    # The skirt spreads over the seat and the knees, which point at the viewer.
+    dress_body = (f'<path d="M66 150 Q100 136 134 150 L140 250 Q150 296 144 324 '
+                  f'Q90 336 36 324 Q30 296 58 250 Z" fill="{dress}"/>'
+                  '<path d="M60 252 H138" stroke="#c0407a" stroke-width="4"/>')
+    other_arm = sleeve_arm([(132, 160), (148, 214), (128, 262)], dress, face, r=11.16, width=18)
+    reach = sleeve_arm([(70, 160), (36, 104), (10, 44)], dress, face, r=11.16, width=18)
+    hair_back = (f'<path d="M62 52 Q40 72 44 100 Q56 92 66 76 Z" fill="{hair}"/>'
+                 f'<path d="M138 52 Q160 72 156 100 Q144 92 134 76 Z" fill="{hair}"/>')
+    neck = f'<rect x="90" y="110" width="20" height="34" fill="{shade}"/>'
+    # She looks up at the fridge door she is reaching for.
+    face_up = head(100, 72, 40 / 42, face, shade, hair, look=-1)
+    return svg(180, 440, stool + legs + shoes + other_arm + dress_body + reach + neck
+               + hair_back + face_up)
+
+
+ART = {
+    "boy-seated-looking-right": boy_seated_looking_right,
+    "girl-on-stool-reaching": girl_on_stool_reaching,
+    # The dining room family laughing; the boy and his sister look at each other.
+    "girl-at-table-laughing-right": lambda: at_table(
+        "#f4a8b8", "#f1c6a0", "#e0a77e", "#c8782e", look=1, mouth="laugh", hairstyle="plaits",
+        extra='<path d="M86 24 L100 34 L86 44 Z M134 24 L120 34 L134 44 Z" fill="#e85a9a"/>'),
+    "boy-at-table-laughing-left": lambda: at_table(
+        "#ffd77a", "#b97a52", "#9c6240", "#2d2a2e", look=-1, mouth="laugh"),
+    "man-at-table-laughing": lambda: at_table(
+        "#5aa0d8", "#e8b48a", "#d0956a", "#6b4a32", mouth="laugh", shoulders=10, eyes="happy",
+        extra=moustache(110, 66, 0, "#6b4a32")),
+}
+
+
+def main():
+    out = pathlib.Path("assets/art")
+    for name, draw in ART.items():
+        (out / f"{name}.svg").write_text(draw())
+
+
+if __name__ == "__main__":
+    main()
