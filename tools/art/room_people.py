@@ -84,12 +84,15 @@ def head(cx, cy, s, face, shade, hair, look=0, mouth="smile", hairstyle="short",
     return out
 
 
-def sleeve_arm(points, sleeve, skin, r=13.64, width=22):
+def hand(point, skin, r=13.64):
+    return f'<circle cx="{num(point[0])}" cy="{num(point[1])}" r="{r}" fill="{skin}"/>'
+
+
+def sleeve_arm(points, sleeve, skin, r=13.64, width=22, with_hand=True):
     d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
-    hx, hy = points[-1]
     return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{width + 6}"/>'
             f'<path d="{d}" fill="none" stroke="{sleeve}" stroke-width="{width}"/>'
-            f'<circle cx="{num(hx)}" cy="{num(hy)}" r="{r}" fill="{skin}"/>')
+            + (hand(points[-1], skin, r) if with_hand else ""))
 
 
 def svg(width, height, body):
@@ -164,6 +167,34 @@ def girl_on_stool_reaching():
                + hair_back + face_up)
 
 
+def milk_jug():
+    """The dining room milk jug (as milk-jug.svg), handle at 108 70."""
+    return ('<path d="M84 40 Q116 46 108 80 Q104 100 84 100" fill="none" stroke-width="12"/>'
+            '<path d="M84 40 Q116 46 108 80 Q104 100 84 100" fill="none" stroke="#ffffff" '
+            'stroke-width="7"/><path d="M8 14 L30 24 H84 L92 124 H26 L30 50 Z" fill="#ffffff"/>'
+            '<path d="M30 60 H88" stroke="#5aa0d8" stroke-width="6"/>')
+
+
+def woman_pouring_jug():
+    """The dining room mother, laughing, holding the milk jug by its handle and tipping
+    it so that its spout (at about 142 190) pours into a cup in front of her."""
+    face, shade, dress, hair = "#f1c6a0", "#e0a77e", "#6ab04c", "#2d2a2e"
+    grip = (232, 172)
+    jug = (f'<g transform="translate({grip[0]} {grip[1]}) rotate(-40) scale(0.8) '
+           f'translate(-108 -70)">{milk_jug()}</g>')
+    body = (sleeve_arm([(72, 160), (50, 220), (80, 270)], dress, face)
+            + '<path d="M70 150 Q120 134 170 150 L178 300 L190 420 H50 L62 300 Z" '
+              f'fill="{dress}"/><path d="M66 300 H174" stroke="#4f8a36" stroke-width="6"/>'
+            + '<path d="M100 150 Q120 166 140 150" fill="none"/>'
+            + sleeve_arm([(166, 160), (218, 226), grip], dress, face, with_hand=False)
+            + jug + hand(grip, face)
+            + f'<rect x="108" y="112" width="24" height="40" fill="{shade}"/>'
+            + f'<path d="M73.8 63.2 Q67.2 124.8 93.6 129.2 H146.4 Q172.8 124.8 166.2 63.2 Z" '
+              f'fill="{hair}"/>'
+            + head(120, 72, 44 / 42, face, shade, hair, look=1, mouth="laugh"))
+    return svg(260, 420, body)
+
+
 ART = {
     "boy-seated-looking-right": boy_seated_looking_right,
     "girl-on-stool-reaching": girl_on_stool_reaching,
@@ -173,6 +204,7 @@ ART = {
         extra='<path d="M86 24 L100 34 L86 44 Z M134 24 L120 34 L134 44 Z" fill="#e85a9a"/>'),
     "boy-at-table-laughing-left": lambda: at_table(
         "#ffd77a", "#b97a52", "#9c6240", "#2d2a2e", look=-1, mouth="laugh"),
+    "woman-pouring-jug": woman_pouring_jug,
     "man-at-table-laughing": lambda: at_table(
         "#5aa0d8", "#e8b48a", "#d0956a", "#6b4a32", mouth="laugh", shoulders=10, eyes="happy",
         extra=moustache(110, 66, 0, "#6b4a32")),
