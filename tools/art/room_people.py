@@ -195,6 +195,39 @@ def woman_pouring_jug():
     return svg(260, 420, body)
 
 
+def pupil_seated_legs(trousers, shoes):
+    """A pupil's lap and legs under the desk, sitting on a classroom chair: the
+    seat's ends show beside the knees and its metal legs beside the shins. The
+    same box as the standing legs (160 by 330, the desk top edge at the top)."""
+    chair = ('<path d="M10 116 V326 M150 116 V326" stroke-width="14"/>'
+             '<path d="M10 116 V326 M150 116 V326" stroke="#7c8a96" stroke-width="9"/>'
+             '<rect x="0" y="96" width="160" height="26" rx="8" fill="#d29a62"/>')
+    lap = (f'<path d="M22 0 H138 L144 104 Q80 118 16 104 Z" fill="{trousers}"/>'
+           f'<ellipse cx="52" cy="106" rx="30" ry="20" fill="{trousers}"/>'
+           f'<ellipse cx="108" cy="106" rx="30" ry="20" fill="{trousers}"/>')
+    shins = ""
+    for x0, x1 in ((54, 52), (106, 108)):
+        d = f"M{x0} 118 L{x1} 294"
+        shins += (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="40"/>'
+                  f'<path d="{d}" fill="none" stroke="{trousers}" stroke-width="34"/>')
+    feet = (f'<path d="M30 292 H70 Q76 322 60 326 H32 Q20 324 30 292 Z" fill="{shoes}"/>'
+            f'<path d="M90 292 H130 Q140 324 128 326 H100 Q84 322 90 292 Z" fill="{shoes}"/>')
+    return svg(160, 330, chair + shins + lap + feet)
+
+
+def pupil_raising_boy():
+    """Pupil e, a boy with his hand up, elbow on the desk (as pupil-raising-e)."""
+    face, shade, shirt, hair = "#f1c6a0", "#e0a77e", "#3aa39a", "#c8702a"
+    body = (f'<path d="M76 186 Q120 172 164 186 L176 290 H64 Z" fill="{shirt}"/>'
+            f'<rect x="108" y="146" width="24" height="36" fill="{shade}"/>'
+            + head(120, 100, 44 / 42, face, shade, hair)
+            + sleeve_arm([(164, 196), (196, 130), (204, 40)], shirt, face, r=15)
+            + '<path d="M203 22 V2" fill="none" stroke-width="10"/>'
+              f'<path d="M203 22 V2" fill="none" stroke="{face}" stroke-width="6"/>'
+            + sleeve_arm([(76, 196), (50, 262), (100, 314)], shirt, face, r=13.6))
+    return svg(240, 332, body)
+
+
 ART = {
     "boy-seated-looking-right": boy_seated_looking_right,
     "girl-on-stool-reaching": girl_on_stool_reaching,
@@ -205,6 +238,13 @@ ART = {
     "boy-at-table-laughing-left": lambda: at_table(
         "#ffd77a", "#b97a52", "#9c6240", "#2d2a2e", look=-1, mouth="laugh"),
     "woman-pouring-jug": woman_pouring_jug,
+    # The pupils sit on chairs at their desks; pupil e is a boy.
+    "pupil-seated-legs-a": lambda: pupil_seated_legs("#3f5f9a", "#c0504d"),
+    "pupil-seated-legs-b": lambda: pupil_seated_legs("#4a6fa5", "#f2f2f2"),
+    "pupil-seated-legs-c": lambda: pupil_seated_legs("#6b7b8c", "#7a5c50"),
+    "pupil-seated-legs-d": lambda: pupil_seated_legs("#4a6fa5", "#e9a23b"),
+    "pupil-seated-legs-e": lambda: pupil_seated_legs("#4f6d8f", "#5a6fb0"),
+    "pupil-raising-e-boy": pupil_raising_boy,
     "man-at-table-laughing": lambda: at_table(
         "#5aa0d8", "#e8b48a", "#d0956a", "#6b4a32", mouth="laugh", shoulders=10, eyes="happy",
         extra=moustache(110, 66, 0, "#6b4a32")),
