@@ -195,24 +195,30 @@ def woman_pouring_jug():
     return svg(260, 420, body)
 
 
-def pupil_seated_legs(trousers, shoes):
-    """A pupil's lap and legs under the desk, sitting on a classroom chair: the
-    seat's ends show beside the knees and its metal legs beside the shins. The
-    same box as the standing legs (160 by 330, the desk top edge at the top)."""
-    chair = ('<path d="M10 116 V326 M150 116 V326" stroke-width="14"/>'
-             '<path d="M10 116 V326 M150 116 V326" stroke="#7c8a96" stroke-width="9"/>'
-             '<rect x="0" y="96" width="160" height="26" rx="8" fill="#d29a62"/>')
-    lap = (f'<path d="M22 0 H138 L144 104 Q80 118 16 104 Z" fill="{trousers}"/>'
-           f'<ellipse cx="52" cy="106" rx="30" ry="20" fill="{trousers}"/>'
-           f'<ellipse cx="108" cy="106" rx="30" ry="20" fill="{trousers}"/>')
+def seated_legs(trousers, shoes, height=330):
+    """A child's lap and legs under a desk or table, sitting on a chair: the seat's
+    ends show beside the knees and its metal legs beside the shins. 160 wide, the
+    table's edge at the top, the floor at the bottom (the pupils' box is 330 high)."""
+    knee = round(height * 0.32)
+    seat = knee - 10
+    sole = height - 4
+    chair = (f'<path d="M10 {seat + 20} V{sole} M150 {seat + 20} V{sole}" stroke-width="14"/>'
+             f'<path d="M10 {seat + 20} V{sole} M150 {seat + 20} V{sole}" stroke="#7c8a96" '
+             f'stroke-width="9"/><rect x="0" y="{seat}" width="160" height="26" rx="8" '
+             f'fill="#d29a62"/>')
+    lap = (f'<path d="M22 0 H138 L144 {knee - 2} Q80 {knee + 12} 16 {knee - 2} Z" '
+           f'fill="{trousers}"/><ellipse cx="52" cy="{knee}" rx="30" ry="20" fill="{trousers}"/>'
+           f'<ellipse cx="108" cy="{knee}" rx="30" ry="20" fill="{trousers}"/>')
     shins = ""
     for x0, x1 in ((54, 52), (106, 108)):
-        d = f"M{x0} 118 L{x1} 294"
+        d = f"M{x0} {knee + 12} L{x1} {sole - 32}"
         shins += (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="40"/>'
                   f'<path d="{d}" fill="none" stroke="{trousers}" stroke-width="34"/>')
-    feet = (f'<path d="M30 292 H70 Q76 322 60 326 H32 Q20 324 30 292 Z" fill="{shoes}"/>'
-            f'<path d="M90 292 H130 Q140 324 128 326 H100 Q84 322 90 292 Z" fill="{shoes}"/>')
-    return svg(160, 330, chair + shins + lap + feet)
+    top = sole - 34
+    feet = (f'<path d="M30 {top} H70 Q76 {top + 30} 60 {sole} H32 Q20 {sole - 2} 30 {top} Z" '
+            f'fill="{shoes}"/><path d="M90 {top} H130 Q140 {sole - 2} 128 {sole} H100 '
+            f'Q84 {top + 30} 90 {top} Z" fill="{shoes}"/>')
+    return svg(160, height, chair + shins + lap + feet)
 
 
 def pupil_raising_boy():
@@ -239,12 +245,14 @@ ART = {
         "#ffd77a", "#b97a52", "#9c6240", "#2d2a2e", look=-1, mouth="laugh"),
     "woman-pouring-jug": woman_pouring_jug,
     # The pupils sit on chairs at their desks; pupil e is a boy.
-    "pupil-seated-legs-a": lambda: pupil_seated_legs("#3f5f9a", "#c0504d"),
-    "pupil-seated-legs-b": lambda: pupil_seated_legs("#4a6fa5", "#f2f2f2"),
-    "pupil-seated-legs-c": lambda: pupil_seated_legs("#6b7b8c", "#7a5c50"),
-    "pupil-seated-legs-d": lambda: pupil_seated_legs("#4a6fa5", "#e9a23b"),
-    "pupil-seated-legs-e": lambda: pupil_seated_legs("#4f6d8f", "#5a6fb0"),
+    "pupil-seated-legs-a": lambda: seated_legs("#3f5f9a", "#c0504d"),
+    "pupil-seated-legs-b": lambda: seated_legs("#4a6fa5", "#f2f2f2"),
+    "pupil-seated-legs-c": lambda: seated_legs("#6b7b8c", "#7a5c50"),
+    "pupil-seated-legs-d": lambda: seated_legs("#4a6fa5", "#e9a23b"),
+    "pupil-seated-legs-e": lambda: seated_legs("#4f6d8f", "#5a6fb0"),
     "pupil-raising-e-boy": pupil_raising_boy,
+    # The kitchen boy sits on a chair at the table.
+    "boy-seated-legs": lambda: seated_legs("#3f6fb0", "#e85a4f", height=210),
     "man-at-table-laughing": lambda: at_table(
         "#5aa0d8", "#e8b48a", "#d0956a", "#6b4a32", mouth="laugh", shoulders=10, eyes="happy",
         extra=moustache(110, 66, 0, "#6b4a32")),
