@@ -8,6 +8,7 @@ that side, the ear on that side is hidden and the hair falls further down the
 back. Run it from the repository root: python3 tools/art/room_people.py
 """
 import pathlib
+import re
 
 INK = "#7a5c50"
 EYE = "#2d2a2e"
@@ -234,6 +235,31 @@ def pupil_raising_boy():
     return svg(240, 332, body)
 
 
+def turned_head(name, look, mouth="smile"):
+    """A drawing of assets/art whose front-facing head (the face ellipse, its ears,
+    hair cap, eyes, cheeks and mouth, as the people of the rooms are drawn) is
+    replaced by the same head turned to one side."""
+    text = (pathlib.Path("assets/art") / f"{name}.svg").read_text()
+    face = re.search(r'<ellipse cx="([\d.]+)" cy="([\d.]+)" rx="([\d.]+)" ry="[\d.]+" '
+                     r'fill="(#[0-9a-f]+)"/>', text)
+    faces = [m for m in re.finditer(r'<ellipse cx="([\d.]+)" cy="([\d.]+)" rx="([\d.]+)" '
+                                    r'ry="([\d.]+)" fill="(#[0-9a-f]+)"/>', text)
+             if float(m[3]) >= 30 and abs(float(m[4]) / float(m[3]) - 1.08) < 0.01]
+    face = faces[0]
+    cx, cy, s = float(face[1]), float(face[2]), float(face[3]) / 42
+    ears = [m for m in re.finditer(r'<ellipse cx="[\d.]+" cy="([\d.]+)" rx="([\d.]+)" '
+                                   r'ry="[\d.]+" fill="(#[0-9a-f]+)"/>', text)
+            if abs(float(m[1]) - (cy + 3.36 * s)) < 0.5 and abs(float(m[2]) - 7.56 * s) < 0.1]
+    shade = ears[0][3]
+    cap = re.search(r'<path d="M[\d.]+ [\d.]+ Q[^"]*Z" fill="(#[0-9a-f]+)"/>', text[face.end():])
+    features = re.compile(r'<ellipse [^>]*stroke="none"/>|<path d="M[\d.]+ [\d.]+ Q[\d.]+ '
+                          r'[\d.]+ [\d.]+ [\d.]+" fill="none" stroke-width="2.5"/>')
+    start, end = ears[0].start(), face.end() + cap.end()
+    rest = features.sub("", text[end:])
+    new_head = head(cx, cy, s, face[5], shade, cap[1], look, mouth)
+    return text[:start] + new_head + rest
+
+
 ART = {
     "boy-seated-looking-right": boy_seated_looking_right,
     "girl-on-stool-reaching": girl_on_stool_reaching,
@@ -251,6 +277,8 @@ ART = {
     "pupil-seated-legs-d": lambda: seated_legs("#4a6fa5", "#e9a23b"),
     "pupil-seated-legs-e": lambda: seated_legs("#4f6d8f", "#5a6fb0"),
     "pupil-raising-e-boy": pupil_raising_boy,
+    # The living room girl looks at the cat she plays with.
+    "girl-kneeling-looking-right": lambda: turned_head("girl-kneeling", 1),
     # The kitchen boy sits on a chair at the table.
     "boy-seated-legs": lambda: seated_legs("#3f6fb0", "#e85a4f", height=210),
     "man-at-table-laughing": lambda: at_table(
