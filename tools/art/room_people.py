@@ -279,6 +279,8 @@ ART = {
     "pupil-raising-e-boy": pupil_raising_boy,
     # The living room girl looks at the cat she plays with.
     "girl-kneeling-looking-right": lambda: turned_head("girl-kneeling", 1),
+    # The bedroom boy looks where he points (the scene mirrors him).
+    "boy-pointing-looking": lambda: turned_head("boy-pointing", 1),
     # The kitchen boy sits on a chair at the table.
     "boy-seated-legs": lambda: seated_legs("#3f6fb0", "#e85a4f", height=210),
     "man-at-table-laughing": lambda: at_table(
