@@ -281,6 +281,8 @@ ART = {
     "girl-kneeling-looking-right": lambda: turned_head("girl-kneeling", 1),
     # The bedroom boy looks where he points (the scene mirrors him).
     "boy-pointing-looking": lambda: turned_head("boy-pointing", 1),
+    # The kitchen mother watches the frying pan she holds.
+    "woman-cooking-looking-left": lambda: turned_head("woman-cooking", -1),
     # The kitchen boy sits on a chair at the table.
     "boy-seated-legs": lambda: seated_legs("#3f6fb0", "#e85a4f", height=210),
     "man-at-table-laughing": lambda: at_table(
