@@ -469,7 +469,7 @@ def shoemaker():
 
 
 def architect():
-    """An architect drawing the plan of a house on a drawing board."""
+    """An architect, a bearded man, drawing the plan of a house on a drawing board."""
     skin = SKIN["light"][0]
     jacket = torso("#3a3a40") + '<path d="M100 190 L120 260 L140 190 Z" fill="#ffffff"/>'
     trousers = legs("#3a3a40", "#2d2a2e")
@@ -481,7 +481,10 @@ def architect():
              '<path d="M236 336 L446 312" stroke-width="6"/>')
     pencil = f'<path d="M262 196 L292 160" stroke="{INK}" stroke-width="10"/><path d="M262 196 L292 160" stroke="#f2c230" stroke-width="6"/>'
     ruler = '<path d="M380 160 L430 150 L420 210 Z" fill="#bfe0f4" fill-opacity="0.8"/>'
-    body = (trousers + jacket + head("light", "#d9d9d9", "bun") + board + ruler
+    beard = ('<path d="M80 118 Q82 160 120 164 Q158 160 160 118 Q150 142 120 142 Q90 142 80 118 Z" '
+             'fill="#6b4a32"/><path d="M108 134 Q120 128 132 134" fill="none" stroke="#6b4a32" '
+             'stroke-width="6"/>')
+    body = (trousers + jacket + head("light", "#6b4a32", "short") + beard + board + ruler
             + arm([(70, 214), (66, 300), (92, 338)], "#3a3a40", skin)
             + arm([(170, 214), (214, 240), (258, 202)], "#3a3a40", skin) + pencil)
     return svg(460, body)

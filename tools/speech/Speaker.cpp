@@ -1,5 +1,6 @@
 #include "Speaker.h"
 
+#include "NumberWords.h"
 #include "common/TsvRows.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ QString Speaker::prepared(const QString& text) const {
     QString out = text;
     for (const auto& [word, phonemes] : fixes_)
         out.replace(word, phonemes);
-    return out;
+    return numberwords::spoken(out);
 }
 
 Wav Speaker::speakOnce(const QString& text, int speed) const {

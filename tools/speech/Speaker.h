@@ -22,7 +22,9 @@ class Speaker {
     // [[ ]] is espeak phonemes, any other is text.
     bool loadPronunciations(const QString& path, QString* error);
 
-    // The text as espeak gets it, with the fixed words replaced.
+    // The text as espeak gets it, with the fixed words replaced and the number words from
+    // twenty to ninety-nine spelled out in phonemes (after the fixes, so that a fix may write
+    // a number out).
     QString prepared(const QString& text) const;
 
     // Speaks the text; when it is longer than maxMs (0: any length), speaks it faster until it

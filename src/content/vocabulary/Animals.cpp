@@ -36,7 +36,7 @@ constexpr SentenceRow petsSentences[] = {
     {2, "Schlangen und Eidechsen sind Reptilien."},
     {3, "Wellensittiche und Papageien sind Vögel."},
     {4, "Meerschweinchen, Wüstenspringmäuse,\nHamster und Mäuse sind Nagetiere."},
-    {5, "Spinnen und Marienkäfer sind Insekten."},
+    {5, "Marienkäfer sind Insekten, Spinnen nicht."},
     {6, "Die Goldfische sind in einem Aquarium."},
     {7, "Frösche haben Wasser auch gern."},
 };
