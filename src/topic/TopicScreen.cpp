@@ -225,7 +225,8 @@ void TopicScreen::languageStep() {
     languageTimer.stop();
     const int language = app_.languageIndex;
     for (int i = 0; i < ModeButtonCount; ++i)
-        buttons_[i]->setToolTip(modeButtonTooltip(topic_.topicIndex, i, language));
+        buttons_[i]->setToolTip(
+            modeButtonTooltip(topic_.topicIndex, i, modeTooltipLanguage(language)));
     applyOwnTooltips(language);
     modeSwitch(WordsMode);
 }
@@ -280,6 +281,7 @@ void TopicScreen::modeSwitch(int i) {
     running_ = controller(i);
     if (running_)
         running_->start();
+    modeStarted(i);
     picture1_->setFocus();
 }
 

@@ -92,6 +92,10 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void hideOwnControls() {}
     // Runs before anything is hidden by the mode switch (a topic may re-place its dialogs).
     virtual void beforeModeSwitch(int mode) { Q_UNUSED(mode); }
+    // Runs when a mode has started (a topic may show controls of its own for it).
+    virtual void modeStarted(int mode) { Q_UNUSED(mode); }
+    // The language the mode-button tooltips are taken in; outside 0 to 4 they stay empty.
+    virtual int modeTooltipLanguage(int languageIndex) const { return languageIndex; }
     // Further timers of the topic that the mode switch stops too.
     void addModeTimer(Timer& timer) { modeTimers_.append(&timer); }
     // A click on a region that does nothing in any mode (the click rules, or a topic's own).

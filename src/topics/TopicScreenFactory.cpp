@@ -1,12 +1,19 @@
 #include "TopicScreenFactory.h"
 
+#include "FamilyScreen.h"
+#include "content/Topic.h"
 #include "topic/TopicScreen.h"
 
 namespace wortblick {
 
 TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
                              std::optional<SceneLayout> scene) {
-    return new TopicScreen(app, host, topicIndex, std::move(scene));
+    switch (topicIndex) {
+    case Family:
+        return new FamilyScreen(app, host, topicIndex, std::move(scene));
+    default:
+        return new TopicScreen(app, host, topicIndex, std::move(scene));
+    }
 }
 
 } // namespace wortblick
