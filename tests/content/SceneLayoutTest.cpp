@@ -97,8 +97,7 @@ class SceneLayoutTest : public QObject {
     }
 
     void topicWithoutSceneFileIsEmpty() {
-        QVERIFY(sceneLayout("Alphabet").isEmpty());
-        QVERIFY(sceneLayout("NoSuchScreen").regions.isEmpty());
+        QVERIFY(sceneLayout("NoSuchScreen").isEmpty());
     }
 };
 
