@@ -57,11 +57,11 @@ QString clockFaceSvg(QRectF box, ClockTime t, bool night) {
     if (night) // a crescent moon: a yellow disc with a disc of the face over its side
         s += QString("<circle cx='%1' cy='%2' r='%3' fill='#ffe27a'/>"
                      "<circle cx='%4' cy='%5' r='%3' fill='%6'/>")
-                 .arg(cx + r * 0.3)
-                 .arg(cy - r * 0.3)
-                 .arg(r * 0.15)
-                 .arg(cx + r * 0.37)
-                 .arg(cy - r * 0.35)
+                 .arg(cx - r * 0.3)
+                 .arg(cy + r * 0.3)
+                 .arg(r * 0.13)
+                 .arg(cx - r * 0.24)
+                 .arg(cy + r * 0.25)
                  .arg(face);
     for (int mark = 0; mark < 12; ++mark) {
         const double a = qDegreesToRadians(mark * 30.0);
