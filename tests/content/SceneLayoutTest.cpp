@@ -96,9 +96,7 @@ class SceneLayoutTest : public QObject {
         QVERIFY(!error.isEmpty());
     }
 
-    void topicWithoutSceneFileIsEmpty() {
-        QVERIFY(sceneLayout("NoSuchScreen").isEmpty());
-    }
+    void topicWithoutSceneFileIsEmpty() { QVERIFY(sceneLayout("NoSuchScreen").isEmpty()); }
 };
 
 QTEST_GUILESS_MAIN(SceneLayoutTest)
