@@ -96,10 +96,7 @@ class SceneLayoutTest : public QObject {
         QVERIFY(!error.isEmpty());
     }
 
-    void topicWithoutSceneFileIsEmpty() {
-        QVERIFY(sceneLayout("Alphabet").isEmpty());
-        QVERIFY(sceneLayout("NoSuchScreen").regions.isEmpty());
-    }
+    void topicWithoutSceneFileIsEmpty() { QVERIFY(sceneLayout("NoSuchScreen").isEmpty()); }
 };
 
 QTEST_GUILESS_MAIN(SceneLayoutTest)

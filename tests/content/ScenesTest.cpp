@@ -151,8 +151,16 @@ class ScenesTest : public QObject {
         for (int t : finished) {
             const TopicInfo& info = topicInfo(t);
             const SceneLayout s = sceneLayout(info.form);
-            // The background is drawn at twice the logical size of the picture area.
-            const QImage background(pictures.resolve(info.background));
+            // The background is drawn at twice the logical size of the picture area. A topic
+            // without a background file draws its screen into the scene picture area instead.
+            const SceneControl* screen = s.control("Picture1");
+            const QString scenePicture = !info.background.isEmpty() ? info.background
+                                         : screen                   ? screen->picture
+                                                                    : "";
+            QVERIFY2(!scenePicture.isEmpty(), qPrintable(info.form));
+            if (info.background.isEmpty())
+                QCOMPARE(screen->rect, QRect(QPoint(0, 0), s.picture));
+            const QImage background(pictures.resolve(scenePicture));
             QCOMPARE(background.size(),
                      QSize(s.picture.width() * 2 / 15, s.picture.height() * 2 / 15));
             QStringList names;

@@ -1,5 +1,7 @@
 #include "Composer.h"
 
+#include "ClockFace.h"
+
 #include <QJsonObject>
 
 namespace wortblick::scenes {
@@ -61,6 +63,8 @@ QString Composer::item(const QJsonObject& o) {
         return icon(o);
     if (o.contains("text"))
         return text(o);
+    if (o.contains("clock"))
+        return clock(o);
     if (o.contains("shadow")) {
         const QJsonArray s = o["shadow"].toArray();
         return shadow(num(s[0]), num(s[1]), num(s[2]));
@@ -130,6 +134,17 @@ QString Composer::icon(const QJsonObject& o) {
     if (o["shadow"].toBool())
         placed = shadow(ix + iw / 2, iy + ih, iw * 1.1) + placed;
     return placed;
+}
+
+QString Composer::clock(const QJsonObject& o) {
+    ClockTime time;
+    if (!parseClockTime(o["clock"].toString(), &time)) {
+        problems_ << "not a clock time: " + o["clock"].toString();
+        return {};
+    }
+    const QJsonArray r = o["rect"].toArray();
+    return clockFaceSvg(QRectF(num(r[0]), num(r[1]), num(r[2]), num(r[3])), time,
+                        o["night"].toBool());
 }
 
 QString Composer::text(const QJsonObject& o) {

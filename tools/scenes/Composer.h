@@ -21,6 +21,7 @@ class Composer {
     QString item(const QJsonObject& o);
     QString icon(const QJsonObject& o);
     QString text(const QJsonObject& o);
+    QString clock(const QJsonObject& o);
     static QString shadow(double cx, double y, double width);
 
     const IconSet& icons_;

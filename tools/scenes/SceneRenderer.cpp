@@ -53,8 +53,20 @@ QList<PictureJob> SceneRenderer::jobs(const QString& form, const QJsonObject& sc
                                        {"art", scene["art"]}});
             for (const QJsonValue& a : o["art"].toArray())
                 art.append(a);
-            result.append({o["picture"].toString(), QSize(r[2].toInt(), r[3].toInt()), art});
+            const PictureJob job{o["picture"].toString(), QSize(r[2].toInt(), r[3].toInt()), art};
+            // A topic without a background file draws its screen into `Picture1`, the scene
+            // picture area; that picture comes first, as a background would.
+            if (topic->background.isEmpty() && o["name"].toString() == "Picture1")
+                result.prepend(job);
+            else
+                result.append(job);
         }
+    }
+    if (topic->background.isEmpty() &&
+        (result.isEmpty() || result.first().twips != sizeOf(scene["picture"]))) {
+        *error = form + " has no background file: its screen needs a Picture1 control with art "
+                        "of the picture's size";
+        return {};
     }
     return result;
 }

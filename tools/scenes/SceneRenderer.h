@@ -32,7 +32,7 @@ class SceneRenderer {
     SceneRenderer(const IconSet& icons, QString picturesDir)
         : icons_(icons), picturesDir_(std::move(picturesDir)) {}
 
-    // The pictures of a scene; `form` names the topic screen.
+    // The pictures of a scene, the scene picture first; `form` names the topic screen.
     static QList<PictureJob> jobs(const QString& form, const QJsonObject& scene, QString* error);
     // The file a picture name is written to: its folders, its stem and ".png".
     QString outputPath(const QString& pictureName) const;
