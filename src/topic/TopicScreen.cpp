@@ -63,8 +63,14 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
     app_.windowMaximised = false;
     move(px(app_.homeLeft), px(app_.homeTop));
     picture1_->move(0, 0);
-    if (!topic_.background.isEmpty())
-        picture1_->setPicture(app_.platform.pictures.load(topic_.background));
+    // A topic without a background file may have its scene picture drawn as the scene's
+    // Picture1 control (the number and letter tiles).
+    QString background = topic_.background;
+    if (const SceneControl* drawn = scene_.control(QStringLiteral("Picture1"));
+        background.isEmpty() && drawn)
+        background = drawn->picture;
+    if (!background.isEmpty())
+        picture1_->setPicture(app_.platform.pictures.load(background));
 }
 
 TopicScreen::~TopicScreen() = default;

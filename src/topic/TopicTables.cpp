@@ -61,12 +61,14 @@ const char* const modeTips[5][ModeButtonCount] = {
 };
 
 // Cells in which a topic differs: World's quiz and test buttons keep their names in every
-// language.
+// language; the Alphabet's fifth button starts its song and it has no sentences.
 struct OwnModeTip { int topicIndex; int language; int button; const char* text; };
 const OwnModeTip ownModeTips[] = {
     {World, 2, 0, ""}, {World, 2, 3, " Quiz "}, {World, 2, 5, " Test "},
     {World, 3, 0, " Menú "}, {World, 3, 3, " Trivia "}, {World, 3, 5, " Test "},
     {World, 4, 0, " Menu "}, {World, 4, 3, " Quiz "}, {World, 4, 5, " Test "},
+    {Alphabet, 0, 4, " Song "}, {Alphabet, 1, 4, " Chanson"}, {Alphabet, 3, 2, ""},
+    {Alphabet, 3, 4, " Canción "}, {Alphabet, 4, 2, ""}, {Alphabet, 4, 4, " Piosenka "},
 };
 
 struct FurtherTip { int topicIndex; const char* control; const char* texts[5]; };

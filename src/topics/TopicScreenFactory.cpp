@@ -1,5 +1,6 @@
 #include "TopicScreenFactory.h"
 
+#include "AlphabetScreen.h"
 #include "FamilyScreen.h"
 #include "content/Topic.h"
 #include "topic/TopicScreen.h"
@@ -9,6 +10,8 @@ namespace wortblick {
 TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
                              std::optional<SceneLayout> scene) {
     switch (topicIndex) {
+    case Alphabet:
+        return new AlphabetScreen(app, host, topicIndex, std::move(scene));
     case Family:
         return new FamilyScreen(app, host, topicIndex, std::move(scene));
     default:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "topic/TopicScreen.h"
+
+namespace wortblick {
+
+// The alphabet: the letters are the scene, a click says a letter by its sound, and the fifth
+// mode button ("Lied") sings the alphabet song with a frame running over the letters.
+// There are no sentences.
+class AlphabetScreen : public TopicScreen {
+    Q_OBJECT
+  public:
+    AlphabetScreen(AppState& app, TopicHost& host, int topicIndex,
+                   std::optional<SceneLayout> scene = std::nullopt);
+
+    // The mode the song runs in: the fifth button's.
+    static constexpr int SongMode = WritingMode;
+
+  protected:
+    std::unique_ptr<ModeController> makeController(int mode) override;
+};
+
+} // namespace wortblick
