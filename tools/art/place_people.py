@@ -4,9 +4,7 @@ SVG files in assets/art/, on the body of the job pages: front view, feet at y 60
 
 Run it from the repository root: python3 tools/art/place_people.py
 """
-import pathlib
-
-from job_people import INK, SKIN, arm, at, head, legs, svg, torso
+from job_people import INK, SKIN, arm, at, head, legs, svg, torso, write_drawings
 
 DOWN_L = [(70, 214), (54, 290), (66, 340)]
 DOWN_R = [(170, 214), (186, 290), (174, 340)]
@@ -202,7 +200,4 @@ DRAWINGS = {
 }
 
 if __name__ == "__main__":
-    out = pathlib.Path("assets/art")
-    for name, draw in DRAWINGS.items():
-        (out / f"{name}.svg").write_text(draw())
-        print(out / f"{name}.svg")
+    write_drawings(DRAWINGS)
