@@ -178,7 +178,63 @@ def diner(skin, hair, style, shirt, holding="", right=None, mouth="smile"):
                + arm([(70, 214), (50, 280), (70, 330)], shirt, face) + arm(r_arm, shirt, face) + holding, height=360)
 
 
+def hungry_man():
+    """A man holding his empty stomach, mouth open."""
+    return svg(240, person(skin="light", hair="#6b4a32", shirt="#4d79b8", trousers="#3f4a5a", mouth="open",
+                           left=[(70, 214), (80, 290), (110, 300)], right=[(170, 214), (160, 290), (130, 300)]))
+
+
+def thirsty_man():
+    """A man with his hand at his dry throat, mouth open."""
+    return svg(240, person(skin="tan", hair="#2a1a10", shirt="#e07a30", trousers="#4d4a5a", mouth="open",
+                           right=[(170, 214), (180, 240), (134, 200)]))
+
+
+def woman_eating_sandwich():
+    """A woman biting into a sandwich."""
+    bread = ('<path d="M120 118 L196 96 L206 150 L130 170 Z" fill="#e0a050"/>'
+             '<path d="M124 134 L200 112 L204 130 L128 152 Z" fill="#8ac040"/>')
+    return svg(240, person(skin="light", hair="#c06a30", style="long", shirt="#3a9a8a", skirt="#6b4a32",
+                           right=[(170, 214), (210, 200), (190, 150)], front=bread))
+
+
+def man_drinking():
+    """A man lifting a beer mug to his mouth."""
+    mug = ('<rect x="128" y="96" width="60" height="80" rx="8" fill="#f2c230"/><rect x="128" y="88" width="60" height="20" rx="8" fill="#ffffff"/>'
+           '<path d="M188 112 Q212 116 208 140 Q204 160 188 158" fill="none" stroke-width="8"/>')
+    return svg(240, person(skin="medium", hair="#6b4a32", shirt="#c0504d", trousers="#3f4a5a",
+                           right=[(170, 214), (214, 200), (196, 150)], front=mug))
+
+
+def drunk_man():
+    """A man swaying with red cheeks and a mug in his hand."""
+    mug = ('<rect x="166" y="340" width="54" height="72" rx="8" fill="#f2c230"/><rect x="166" y="332" width="54" height="18" rx="8" fill="#ffffff"/>')
+    nose = '<circle cx="120" cy="116" r="10" fill="#e04a4a" stroke="none"/>'
+    bubbles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#dff0fa"/>' for x, y, r in [(190, 60, 12), (214, 30, 9), (232, 6, 6)])
+    body = person(skin="light", hair="#9a9a9a", style="bald", shirt="#6a8a3a", trousers="#4d4a3a", mouth="open",
+                  left=[(70, 214), (30, 250), (10, 220)], right=[(170, 214), (196, 290), (190, 350)], front=mug)
+    return svg(260, f'<g transform="rotate(10 120 600)">{body}{nose}</g>{bubbles}', height=640)
+
+
+def full_man():
+    """A man leaning back behind the table, his hands on his round belly."""
+    face = SKIN["medium"][0]
+    belly = '<ellipse cx="120" cy="300" rx="74" ry="60" fill="#4d79b8"/>'
+    return svg(320, torso("#4d79b8") + belly + head("medium", "#3a2a20", "short", "smile")
+               + arm([(70, 214), (70, 290), (110, 300)], "#4d79b8", face)
+               + arm([(170, 214), (170, 290), (130, 300)], "#4d79b8", face), height=360)
+
+
 DRAWINGS = {
+    "restaurant-hungry-man": hungry_man,
+    "restaurant-thirsty-man": thirsty_man,
+    "restaurant-woman-sandwich": woman_eating_sandwich,
+    "restaurant-man-drinking": man_drinking,
+    "restaurant-drunk-man": drunk_man,
+    "restaurant-full-man": full_man,
+    "restaurant-diner-man": lambda: diner("light", "#6b4a32", "short", "#3f7a4a", right=[(170, 214), (210, 270), (230, 320)]),
+    "restaurant-diner-woman": lambda: diner("tan", "#3a2a20", "long", "#d9609a", right=[(170, 214), (210, 270), (230, 320)]),
+    "restaurant-diner-girl": lambda: diner("light", "#d8a64a", "bun", "#f2c230", right=[(170, 214), (210, 270), (230, 320)]),
     "depstore-man-mirror": man_at_mirror,
     "depstore-couple-price-tag": couple_price_tag,
     "depstore-escalator-riders": escalator_riders,
