@@ -225,7 +225,41 @@ def full_man():
                + arm([(170, 214), (170, 290), (130, 300)], "#4d79b8", face), height=360)
 
 
+def chatting_pair():
+    """Two neighbours standing face to face, talking with their hands."""
+    a = person(skin="light", hair="#9a9a9a", style="bun", shirt="#8a5ab0", skirt="#4d4a5a",
+               right=[(170, 214), (206, 250), (220, 200)], mouth="open")
+    b = person(skin="dark", hair="#2a1a10", style="short", shirt="#e0a030", trousers="#3f4a5a",
+               left=[(70, 214), (34, 250), (20, 200)])
+    return svg(500, a + at(260, b))
+
+
+def woman_with_bags():
+    """A woman carrying a full shopping bag in each hand."""
+    def bag(x, colour):
+        return (f'<path d="M{x} 330 H{x + 90} L{x + 100} 450 H{x - 10} Z" fill="{colour}"/>'
+                f'<path d="M{x + 20} 330 Q{x + 45} 290 {x + 70} 330" fill="none" stroke-width="6"/>'
+                f'<circle cx="{x + 25}" cy="322" r="16" fill="#e04a4a"/><path d="M{x + 60} 330 L{x + 70} 296" stroke="#6aa845" stroke-width="10"/>')
+    return svg(320, at(40, person(skin="tan", hair="#3a2a20", style="long", shirt="#c0504d", skirt="#2f4f8a",
+                                   left=[(70, 214), (40, 280), (40, 330)], right=[(170, 214), (200, 280), (200, 330)],
+                                   front=bag(-5, "#f2c230") + bag(156, "#6ab0e0"))))
+
+
+def woman_with_pram():
+    """A woman pushing a pram."""
+    pram = (f'<path d="M300 330 H520 Q520 470 410 470 Q300 470 300 330 Z" fill="#3a84c0"/>'
+            f'<path d="M300 330 Q300 250 380 240 L400 330 Z" fill="#2f6aa0"/>'
+            f'<path d="M300 340 L250 290 L214 296" fill="none" stroke="{INK}" stroke-width="10"/>'
+            f'<circle cx="340" cy="540" r="46" fill="#4a4a4a"/><circle cx="480" cy="540" r="46" fill="#4a4a4a"/>'
+            f'<path d="M340 470 V520 M480 470 V520" stroke-width="8"/>')
+    return svg(540, person(skin="light", hair="#d8a64a", style="long", shirt="#3a9a8a", trousers="#3f4a5a",
+                           right=[(170, 214), (200, 270), (216, 296)]) + pram)
+
+
 DRAWINGS = {
+    "town-chatting-pair": chatting_pair,
+    "town-woman-bags": woman_with_bags,
+    "town-woman-pram": woman_with_pram,
     "restaurant-hungry-man": hungry_man,
     "restaurant-thirsty-man": thirsty_man,
     "restaurant-woman-sandwich": woman_eating_sandwich,
