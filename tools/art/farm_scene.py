@@ -156,26 +156,26 @@ obj(58, (11300, 6850, 800, 900), "second rooster", [icon("noto:rooster", (11300,
 # The pig in the mud, the hens and chicks, the turkey.
 scene.svg("<ellipse cx='1700' cy='8600' rx='1500' ry='700' fill='#8e6544' stroke='#7a5c50' stroke-width='26'/>"
           "<ellipse cx='1500' cy='8450' rx='500' ry='140' fill='#a57a55'/>"
-          "<ellipse cx='4200' cy='9780' rx='700' ry='170' fill='#8e6544' stroke='#7a5c50' stroke-width='26'/>"
-          "<ellipse cx='7600' cy='9650' rx='600' ry='220' fill='#8e6544' stroke='#7a5c50' stroke-width='26'/>")
+          "<ellipse cx='3100' cy='9100' rx='400' ry='150' fill='#8e6544' stroke='#7a5c50' stroke-width='26'/>"
+          "<ellipse cx='7600' cy='9240' rx='700' ry='110' fill='#8e6544' stroke='#7a5c50' stroke-width='26'/>")
 scene.region(28, (200, 7900, 3000, 1400), "mud", surface=True)
-scene.region(32, (3500, 9600, 1400, 360), "puddle of mud")
-scene.region(63, (7000, 9430, 1200, 440), "puddle of mud")
+scene.region(32, (2700, 8950, 800, 300), "puddle of mud", surface=True)
+scene.region(63, (6900, 9130, 1400, 220), "puddle of mud", surface=True)
 obj(8, (600, 7300, 2000, 1650), "pig", [icon("noto:pig", (600, 7300, 2000, 1650))])
-obj(11, (3500, 7600, 2500, 1200), "hens", [icon("noto:chicken", (3500, 7700, 1000, 1100), shadow=True),
-                                          icon("noto:chicken", (4400, 7600, 900, 1000), flip=True, shadow=True),
-                                          icon("noto:chicken", (5150, 7800, 850, 950), shadow=True)])
-obj(25, (3700, 8950, 1800, 600), "chicks", [icon("noto:baby-chick", (3700, 8950, 600, 600), shadow=True),
-                                            icon("noto:baby-chick", (4350, 9000, 550, 550), flip=True, shadow=True),
-                                            icon("noto:baby-chick", (4950, 8950, 550, 600), shadow=True)])
+obj(11, (3500, 7550, 2500, 1150), "hens", [icon("noto:chicken", (3500, 7650, 1000, 1050), shadow=True),
+                                          icon("noto:chicken", (4400, 7550, 900, 1000), flip=True, shadow=True),
+                                          icon("noto:chicken", (5150, 7750, 850, 950), shadow=True)])
+obj(25, (3700, 8720, 1800, 560), "chicks", [icon("noto:baby-chick", (3700, 8720, 560, 560), shadow=True),
+                                            icon("noto:baby-chick", (4350, 8760, 520, 520), flip=True, shadow=True),
+                                            icon("noto:baby-chick", (4950, 8720, 550, 560), shadow=True)])
 obj(22, (6300, 7450, 1500, 1650), "turkey", [icon("noto:turkey", (6300, 7450, 1500, 1650), shadow=True)])
-scene.icon("noto:bucket", (5600, 9000, 600, 600), shadow=True)
-scene.region(31, (5600, 9000, 600, 600), "bucket (no word)")
+scene.icon("noto:bucket", (5650, 8720, 520, 520), shadow=True)
+scene.region(31, (5650, 8720, 520, 520), "bucket (no word)")
 
 # The pond with ducks, the goose beside it.
-scene.svg("<ellipse cx='10400' cy='8700' rx='2000' ry='900' fill='#7fc3ec' stroke='#7a5c50' stroke-width='26'/>"
+scene.svg("<ellipse cx='10400' cy='8500' rx='2000' ry='700' fill='#7fc3ec' stroke='#7a5c50' stroke-width='26'/>"
           "<ellipse cx='10000' cy='8500' rx='900' ry='220' fill='#a8dcf2'/>")
-scene.region(9, (8400, 7800, 4000, 1800), "pond", surface=True)
+scene.region(9, (8400, 7800, 4000, 1400), "pond", surface=True)
 obj(10, (9000, 8000, 900, 800), "duck", [icon("noto:duck", (9000, 8000, 900, 800))])
 obj(44, (10100, 8500, 800, 700), "second duck", [icon("noto:duck", (10100, 8500, 800, 700), flip=True)], frame=False)
 obj(45, (11000, 8100, 750, 650), "third duck", [icon("noto:duck", (11000, 8100, 750, 650))], frame=False)
@@ -189,9 +189,9 @@ scene.icon("noto:blossom", (9600, 7050, 400, 400), outline=False)
 
 # Arrows for the things that a frame would not fit.
 ARROWS = [(0, (10800, 1500), "up"), (1, (5500, 2300), "left"), (5, (10400, 3850), "down"),
-          (9, (12700, 9750), "left"), (13, (11000, 3700), "down"), (14, (13500, 4250), "down"),
+          (9, (8400, 9000), "right"), (13, (11000, 3700), "down"), (14, (13500, 4250), "down"),
           (17, (11850, 800), "right"), (18, (6550, 650), "left"), (24, (7900, 4000), "left"),
-          (27, (1700, 4300), "left"), (28, (1700, 9350), "up"), (29, (10900, 7250), "up")]
+          (27, (1700, 4300), "left"), (28, (3250, 9150), "left"), (29, (10900, 7250), "up")]
 for i, at, d in ARROWS:
     scene.arrow(i, at, d)
 

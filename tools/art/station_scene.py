@@ -195,12 +195,12 @@ scene.frame(7, (10, RAIL + 310, W - 20, H - RAIL - 330))
 # On the platform, from the left: the conductor with a ticket, a traveller with his backpack
 # beside him, a man pushing a wheelchair, a luggage trolley, a woman with her suitcase, a
 # waving man and a man with his case.
-FEET = 9850
+FEET = 9300  # the mode bar covers the picture from 9360 down
 scene.icon("station-conductor", (500, FEET - 2300, 900, 2300))
 scene.region(9, (560, FEET - 2300, 780, 2300), "conductor", surface=True)
 scene.frame(9, (540, FEET - 2320, 820, 2340))
-scene.icon("noto:ticket", (1130, 8150, 380, 300), rotate=-15)
-scene.region(37, (1110, 8130, 420, 340), "ticket in the conductor's hand")
+scene.icon("noto:ticket", (1130, 7600, 380, 300), rotate=-15)
+scene.region(37, (1110, 7580, 420, 340), "ticket in the conductor's hand")
 scene.icon("station-backpacker", (1900, FEET - 2300, 900, 2300))
 scene.region(20, (1950, FEET - 2300, 800, 2300), "traveller")
 scene.frame(20, (1930, FEET - 2320, 840, 2340))
@@ -221,7 +221,7 @@ scene.region(21, (6050, FEET - 1400, 1700, 1400), "luggage trolley")
 scene.frame(21, (6030, FEET - 1420, 1740, 1440))
 scene.icon("station-woman-case", (8000, FEET - 2300, 1110, 2300))
 scene.region(33, (8050, FEET - 2300, 570, 2300), "traveller (a woman)")
-scene.region(31, (8620, 9020, 440, 800), "her suitcase")
+scene.region(31, (8620, 8470, 440, 800), "her suitcase")
 scene.icon("station-waving-man", (9600, FEET - 2300, 900, 2300))
 scene.region(34, (9650, FEET - 2300, 800, 2300), "traveller waving")
 scene.icon("station-man-case", (11000, FEET - 2300, 1110, 2300))

@@ -216,30 +216,31 @@ for k, x in enumerate(bike_x[1:]):
 
 # Below the lower pavement: the playground, the lawn behind its wall, the camping site.
 scene.svg(f"<rect y='{PARK}' width='{W}' height='{H - PARK}' fill='#9fd36b'/>"
-          f"<rect x='150' y='{PARK + 150}' width='4000' height='1750' rx='80' fill='#e8d6a8' {STROKE}/>")
-scene.icon("noto:playground-slide", (300, PARK + 250, 1600, 1550))
-swing = (f"<path d='M2300 {H - 150} L2700 {PARK + 300} H3900 L4100 {H - 150}' fill='none' stroke='{INK}' stroke-width='80'/>"
-         f"<path d='M2300 {H - 150} L2700 {PARK + 300} H3900 L4100 {H - 150}' fill='none' stroke='#c0504d' stroke-width='50'/>"
-         f"<path d='M2950 {PARK + 300} V{PARK + 1300} M3250 {PARK + 300} V{PARK + 1300} M3450 {PARK + 300} V{PARK + 1300} M3750 {PARK + 300} V{PARK + 1300}' stroke='{INK}' stroke-width='18'/>"
-         f"<rect x='2900' y='{PARK + 1300}' width='400' height='80' fill='#3a84c0' {STROKE}/><rect x='3400' y='{PARK + 1300}' width='400' height='80' fill='#f2c230' {STROKE}/>")
+          f"<rect x='150' y='{PARK + 150}' width='4000' height='1150' rx='80' fill='#e8d6a8' {STROKE}/>")
+# (The mode bar covers the picture from 9360 down: everything here ends above it.)
+scene.icon("noto:playground-slide", (300, PARK + 200, 1300, 1050))
+swing = (f"<path d='M2300 {PARK + 1250} L2600 {PARK + 250} H3900 L4100 {PARK + 1250}' fill='none' stroke='{INK}' stroke-width='80'/>"
+         f"<path d='M2300 {PARK + 1250} L2600 {PARK + 250} H3900 L4100 {PARK + 1250}' fill='none' stroke='#c0504d' stroke-width='50'/>"
+         f"<path d='M2950 {PARK + 250} V{PARK + 900} M3250 {PARK + 250} V{PARK + 900} M3450 {PARK + 250} V{PARK + 900} M3750 {PARK + 250} V{PARK + 900}' stroke='{INK}' stroke-width='18'/>"
+         f"<rect x='2900' y='{PARK + 900}' width='400' height='80' fill='#3a84c0' {STROKE}/><rect x='3400' y='{PARK + 900}' width='400' height='80' fill='#f2c230' {STROKE}/>")
 scene.svg(swing)
-scene.region(21, (150, PARK + 150, 4000, 1750), "playground with a slide and swings")
-scene.frame(21, (130, PARK + 130, 4040, 1790))
-SENTENCE_BOXES[5] = (120, PARK + 120, 4060, 1810)
-scene.icon("noto:evergreen-tree", (4500, PARK + 200, 900, 1500))
-scene.icon("noto:deciduous-tree", (6800, PARK + 250, 1200, 1450))
-scene.svg(f"<ellipse cx='6000' cy='{PARK + 1400}' rx='500' ry='200' fill='#7fc3ec' {STROKE}/>")
+scene.region(21, (150, PARK + 150, 4000, 1150), "playground with a slide and swings")
+scene.frame(21, (130, PARK + 130, 4040, 1190))
+SENTENCE_BOXES[5] = (120, PARK + 120, 4060, 1210)
+scene.icon("noto:evergreen-tree", (4500, PARK + 150, 800, 1100))
+scene.icon("noto:deciduous-tree", (6800, PARK + 150, 1000, 1100))
+scene.svg(f"<ellipse cx='6000' cy='{PARK + 1000}' rx='500' ry='160' fill='#7fc3ec' {STROKE}/>")
 # Camping site with tents and a caravan.
-scene.svg(f"<rect x='8500' y='{PARK + 150}' width='5300' height='1750' rx='80' fill='#b7e08c' {STROKE}/>"
-          f"<rect x='11400' y='{PARK + 500}' width='1900' height='1000' rx='300' fill='#ffffff' {STROKE}/>"
-          f"<rect x='11650' y='{PARK + 700}' width='600' height='350' rx='60' fill='url(#glass)' {STROKE}/><rect x='12500' y='{PARK + 700}' width='450' height='700' fill='#e07a30' {STROKE}/>"
-          f"<circle cx='12000' cy='{PARK + 1550}' r='180' fill='#3a3a3a' {STROKE}/><path d='M11400 {PARK + 1300} H11000' stroke='{INK}' stroke-width='50'/>"
-          f"<path d='M11400 {PARK + 1050} H13300' stroke='#3a84c0' stroke-width='70'/>")
-scene.icon("noto:tent", (8700, PARK + 400, 1300, 1200))
-scene.icon("noto:tent", (9950, PARK + 650, 1100, 1000), flip=True)
-scene.region(6, (8500, PARK + 150, 5300, 1750), "camping site with tents and a caravan")
-scene.frame(6, (8480, PARK + 130, 5340, 1790))
-SENTENCE_BOXES[6] = (8470, PARK + 120, 5360, 1810)
+scene.svg(f"<rect x='8500' y='{PARK + 150}' width='5300' height='1150' rx='80' fill='#b7e08c' {STROKE}/>"
+          f"<rect x='11400' y='{PARK + 300}' width='1900' height='800' rx='250' fill='#ffffff' {STROKE}/>"
+          f"<rect x='11650' y='{PARK + 420}' width='600' height='300' rx='60' fill='url(#glass)' {STROKE}/><rect x='12500' y='{PARK + 400}' width='450' height='600' fill='#e07a30' {STROKE}/>"
+          f"<circle cx='12000' cy='{PARK + 1120}' r='150' fill='#3a3a3a' {STROKE}/><path d='M11400 {PARK + 950} H11000' stroke='{INK}' stroke-width='50'/>"
+          f"<path d='M11400 {PARK + 780} H13300' stroke='#3a84c0' stroke-width='70'/>")
+scene.icon("noto:tent", (8700, PARK + 250, 1150, 1000))
+scene.icon("noto:tent", (9950, PARK + 450, 950, 800), flip=True)
+scene.region(6, (8500, PARK + 150, 5300, 1150), "camping site with tents and a caravan")
+scene.frame(6, (8480, PARK + 130, 5340, 1190))
+SENTENCE_BOXES[6] = (8470, PARK + 120, 5360, 1210)
 
 SENTENCE_BOXES[0] = (3250, 100, 2750, 4620)
 SENTENCE_BOXES[1] = (200, 180, 2400, 4530)
