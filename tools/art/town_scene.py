@@ -206,13 +206,13 @@ scene.region(83, (8370, LFOOT - 1920, 360, 1920), "second traffic light")
 # Bicycles in a rack.
 bike_x = [3300 + 600 * k for k in range(6)]
 for x in bike_x:
-    scene.icon("noto:bicycle", (x, LFOOT - 700, 1000, 700))
-scene.region(23, (bike_x[0], LFOOT - 600, 600, 600), "bicycle")
-scene.frame(23, (bike_x[0] - 20, LFOOT - 640, 1040, 660))
+    scene.icon("noto:bicycle", (x, LFOOT - 900, 900, 900))
+scene.region(23, (bike_x[0], LFOOT - 700, 600, 700), "bicycle")
+scene.frame(23, (bike_x[0] - 20, LFOOT - 740, 940, 760))
 halves = [87, 88, 89, 91, 92, 93, 94, 95, 96, 97]
 for k, x in enumerate(bike_x[1:]):
-    scene.region(halves[2 * k], (x, LFOOT - 600, 300, 600), "bicycle, back half")
-    scene.region(halves[2 * k + 1], (x + 300, LFOOT - 600, 300 if k < 4 else 700, 600), "bicycle, front half")
+    scene.region(halves[2 * k], (x, LFOOT - 700, 300, 700), "bicycle, back half")
+    scene.region(halves[2 * k + 1], (x + 300, LFOOT - 700, 300 if k < 4 else 600, 700), "bicycle, front half")
 
 # Below the lower pavement: the playground, the lawn behind its wall, the camping site.
 scene.svg(f"<rect y='{PARK}' width='{W}' height='{H - PARK}' fill='#9fd36b'/>"
