@@ -146,6 +146,27 @@ class ScenesTest : public QObject {
         }
     }
 
+    // The shop screen shows a sign over each shop: every shop has one, above its front. The
+    // restaurant's quiz and test are played on one quiz region per dish, inside its frame.
+    void controlArraysBelongToTheirRegions() {
+        const SceneLayout shops = sceneLayout(topicInfo(Shops).form);
+        for (const SceneRegion& shop : shops.regions) {
+            const SceneControl* sign = shops.control("Label1", shop.index);
+            QVERIFY2(sign, qPrintable(QString("no sign for shop %1").arg(shop.index)));
+            QVERIFY(sign->rect.bottom() < shop.rect.top());
+            QVERIFY(sign->rect.left() >= shop.rect.left() - 100);
+            QVERIFY(sign->rect.right() <= shop.rect.right() + 100);
+            QVERIFY(!sign->text.isEmpty());
+        }
+        const SceneLayout restaurant = sceneLayout(topicInfo(FoodAndDrink).form);
+        for (int dish : topicInfo(FoodAndDrink).framedRegions) {
+            const SceneControl* quiz = restaurant.control("QuizFrame", dish);
+            QVERIFY2(quiz, qPrintable(QString("no quiz region for dish %1").arg(dish)));
+            QVERIFY(restaurant.frame(dish)->rect.contains(quiz->rect));
+        }
+        QVERIFY(!restaurant.control("QuizFrame", 36));
+    }
+
     void everyPictureNameResolves() {
         const PictureLoader pictures{AssetFinder(WORTBLICK_PICTURES_DIR)};
         for (int t : finished) {

@@ -1328,8 +1328,13 @@ DRAWINGS = {
     "job-pilot-uniform": pilot,
 }
 
-if __name__ == "__main__":
+def write_drawings(drawings):
+    """Writes each drawing to assets/art/NAME.svg."""
     out = pathlib.Path("assets/art")
-    for name, draw in DRAWINGS.items():
+    for name, draw in drawings.items():
         (out / f"{name}.svg").write_text(draw())
         print(out / f"{name}.svg")
+
+
+if __name__ == "__main__":
+    write_drawings(DRAWINGS)
