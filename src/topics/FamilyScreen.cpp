@@ -1,7 +1,6 @@
 #include "FamilyScreen.h"
 
 #include "content/RegionClicks.h"
-#include "content/TooltipTable.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
@@ -54,14 +53,14 @@ QLabel* makeTreeLabel(QWidget* parent, const SceneControl& control) {
 
 FamilyScreen::FamilyScreen(AppState& app, TopicHost& host, int topicIndex,
                            std::optional<SceneLayout> scene)
-    : TopicScreen(app, host, topicIndex, std::move(scene)), timerLabel(app.platform.clock, 700) {
+    : TopicScreen(app, host, topicIndex, std::move(scene)) {
     buildTreeLabels();
     buildChooser();
-    addModeTimer(timerLabel);
-    timerLabel.onTimeout([this] {
-        timerLabel.stop();
-        showPolishPictureAtPointer();
-    });
+    if (polish_ && label1_) {
+        polishHover_ = std::make_unique<HoverPicture>(app.platform.clock, *polish_, *label1_);
+        polishHover_->holdLeftBetween(0, 360);
+        addModeTimer(polishHover_->timerLabel);
+    }
 }
 
 void FamilyScreen::buildChooser() {
@@ -71,10 +70,7 @@ void FamilyScreen::buildChooser() {
     picture2_ = new PictureBox(picture1(), panelGrey);
     placeTwips(picture2_, panel->rect.x(), panel->rect.y(), panel->rect.width(),
                panel->rect.height());
-    picture2_->onMove = [this](QPoint) {
-        timerLabel.stop();
-        hidePolishPicture();
-    };
+    picture2_->onMove = [this](QPoint) { hidePolishPicture(); };
 
     if (const SceneControl* c = scene().control(QStringLiteral("Label1"))) {
         label1_ = new ClickLabel(picture2_);
@@ -83,10 +79,8 @@ void FamilyScreen::buildChooser() {
         const QRect r = inPanel(c->rect, panel->rect);
         placeTwips(label1_, r.x(), r.y(), r.width(), r.height());
         label1_->onMove = [this](QPoint at) {
-            if (app().languageIndex != 4 || (polish_ && polish_->isVisible()))
-                return;
-            polishPointer_ = at;
-            timerLabel.start();
+            if (app().languageIndex == 4 && polishHover_)
+                polishHover_->pointerOnLabel(at);
         };
     }
     for (int person = Peter; person <= Robert; ++person) {
@@ -139,7 +133,6 @@ QWidget* FamilyScreen::personPicture(int person) const {
 }
 
 void FamilyScreen::choosePerson(int person) {
-    timerLabel.stop();
     hidePolishPicture();
     showPerson(person);
 }
@@ -165,24 +158,12 @@ bool FamilyScreen::clickIgnored(int index) const {
 }
 
 void FamilyScreen::pointerOverScene() {
-    timerLabel.stop();
     hidePolishPicture();
 }
 
 void FamilyScreen::hidePolishPicture() {
-    if (polish_)
-        polish_->hide();
-}
-
-void FamilyScreen::showPolishPictureAtPointer() {
-    if (!polish_ || !label1_ || !picture2_)
-        return;
-    const QPoint label = twips(label1_->pos());
-    const int top = label.y() + polishPointer_.y() + 315;
-    const int left = qBound(0, label.x() + polishPointer_.x() - 240, 360);
-    polish_->move(px(QPoint(left, top)));
-    polish_->show();
-    polish_->raise();
+    if (polishHover_)
+        polishHover_->pointerAway();
 }
 
 void FamilyScreen::applyOwnTooltips(int languageIndex) {

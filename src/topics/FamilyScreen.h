@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HoverPicture.h"
 #include "topic/TopicScreen.h"
 
 #include <array>
@@ -32,12 +33,10 @@ class FamilyScreen : public TopicScreen {
     ClickLabel* chooserLabel() const { return label1_; }
     QRadioButton* option(int person) const { return option1_[person]; }
     QWidget* polishPicture() const;
+    HoverPicture* polishHover() const { return polishHover_.get(); }
     QLabel* personLabel(int person) const { return personLabel_[person]; }
     QWidget* personPicture(int person) const;
     QLabel* sentenceLabel(int i) const { return sentenceLabel_[i]; }
-
-    // Shows the Polish caption of the chooser 700 ms after the pointer rests on its heading.
-    Timer timerLabel;
 
     int wordIndexFor(int region) const override;
     void presentSentence(int n) override;
@@ -56,7 +55,6 @@ class FamilyScreen : public TopicScreen {
     void buildChooser();
     void buildTreeLabels();
     void hidePolishPicture();
-    void showPolishPictureAtPointer();
     void hidePersons();
     void showPerson(int person);
 
@@ -68,7 +66,8 @@ class FamilyScreen : public TopicScreen {
     std::array<QLabel*, 3> personLabel_{};
     std::array<PictureBox*, 4> image1_{};
     std::array<QLabel*, 7> sentenceLabel_{};
-    QPoint polishPointer_; // twips inside Label1 where the pointer rested
+    // The Polish caption of the chooser, 700 ms after the pointer rests on its heading.
+    std::unique_ptr<HoverPicture> polishHover_;
 };
 
 } // namespace wortblick

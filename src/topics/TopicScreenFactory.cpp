@@ -2,6 +2,7 @@
 
 #include "AlphabetScreen.h"
 #include "FamilyScreen.h"
+#include "SeasonsScreen.h"
 #include "content/Topic.h"
 #include "topic/TopicScreen.h"
 
@@ -14,6 +15,8 @@ TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
         return new AlphabetScreen(app, host, topicIndex, std::move(scene));
     case Family:
         return new FamilyScreen(app, host, topicIndex, std::move(scene));
+    case Seasons:
+        return new SeasonsScreen(app, host, topicIndex, std::move(scene));
     default:
         return new TopicScreen(app, host, topicIndex, std::move(scene));
     }

@@ -1,0 +1,45 @@
+#include "HoverPicture.h"
+
+#include "platform/Twips.h"
+
+#include <QWidget>
+
+namespace wortblick {
+
+namespace {
+const int restMs = 700;
+const int belowPointer = 315;
+const int leftOfPointer = 240;
+} // namespace
+
+HoverPicture::HoverPicture(Clock& clock, QWidget& picture, QWidget& label)
+    : timerLabel(clock, restMs), picture_(picture), label_(label) {
+    timerLabel.onTimeout([this] {
+        timerLabel.stop();
+        show();
+    });
+}
+
+void HoverPicture::pointerOnLabel(QPoint at) {
+    if (picture_.isVisible())
+        return;
+    pointer_ = at;
+    timerLabel.start();
+}
+
+void HoverPicture::pointerAway() {
+    timerLabel.stop();
+    picture_.hide();
+}
+
+void HoverPicture::show() {
+    const QPoint label = twips(label_.pos());
+    int left = label.x() + pointer_.x() - leftOfPointer;
+    if (leftRange_)
+        left = qBound(leftRange_->first, left, leftRange_->second);
+    picture_.move(px(QPoint(left, label.y() + pointer_.y() + belowPointer)));
+    picture_.show();
+    picture_.raise();
+}
+
+} // namespace wortblick

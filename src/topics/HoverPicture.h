@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Timer.h"
+
+#include <QPoint>
+#include <optional>
+
+class QWidget;
+
+namespace wortblick {
+
+class Clock;
+
+// A picture that stands in for a tooltip (the Polish word of a heading): 700 ms after the
+// pointer rests on its label (TimerLabel) it shows 315 twips below and 240 left of the pointer.
+// Moving elsewhere hides it.
+class HoverPicture {
+  public:
+    HoverPicture(Clock& clock, QWidget& picture, QWidget& label);
+
+    // The pointer moved over the label, at `at` twips inside it.
+    void pointerOnLabel(QPoint at);
+    // The pointer moved somewhere else.
+    void pointerAway();
+    // The picture's left edge is held between these (twips, in its parent).
+    void holdLeftBetween(int least, int most) { leftRange_ = {least, most}; }
+
+    Timer timerLabel;
+
+  private:
+    void show();
+
+    QWidget& picture_;
+    QWidget& label_;
+    QPoint pointer_;
+    std::optional<std::pair<int, int>> leftRange_;
+};
+
+} // namespace wortblick

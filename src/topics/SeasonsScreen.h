@@ -1,0 +1,35 @@
+#pragma once
+
+#include "HoverPicture.h"
+#include "topic/TopicScreen.h"
+
+#include <array>
+#include <memory>
+
+namespace wortblick {
+
+class ClickLabel;
+
+// Seasons, months, days and dates: four groups of words, each under its heading on the scene.
+// With Polish the months heading shows its Polish word as a picture instead of a tooltip.
+class SeasonsScreen : public TopicScreen {
+    Q_OBJECT
+  public:
+    SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
+                  std::optional<SceneLayout> scene = std::nullopt);
+
+    // Label1 "Die Monate:", Label2 "Die Tage:", Label3 "Das Datum:", Label4 "Die  Jahreszeiten:".
+    ClickLabel* heading(int n) const { return label_[n - 1]; }
+    QWidget* monthsPolish() const { return monthsPolish_; }
+
+  protected:
+    void applyOwnTooltips(int languageIndex) override;
+    void pointerOverScene() override;
+
+  private:
+    std::array<ClickLabel*, 4> label_{};
+    QWidget* monthsPolish_ = nullptr;
+    std::unique_ptr<HoverPicture> polishHover_;
+};
+
+} // namespace wortblick
