@@ -15,3 +15,11 @@ def eye(x, y, r=5):
     """A dark round eye with a white highlight up and to the right."""
     return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#2d2a2e" stroke="none"/>'
             f'<circle cx="{x + r * 0.4}" cy="{y - r * 0.4}" r="{r * 0.35}" fill="#fff" stroke="none"/>')
+
+
+def write_all(drawings):
+    """Writes each drawing {name: svg text} to assets/art/<name>.svg."""
+    import pathlib
+    out = pathlib.Path("assets/art")
+    for name, text in drawings.items():
+        (out / f"{name}.svg").write_text(text)

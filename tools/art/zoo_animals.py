@@ -4,9 +4,8 @@ whole animals, side view, standing on the bottom edge: SVG files in assets/art/.
 
 Run it from the repository root: python3 tools/art/zoo_animals.py
 """
-import pathlib
 
-from drawing import INK, eye, svg
+from drawing import INK, eye, svg, write_all
 
 
 def bear(fur, dark=None, paler=None, snout="#d9b48a"):
@@ -146,8 +145,7 @@ def panda_eating():
 
 
 def main():
-    out = pathlib.Path("assets/art")
-    drawings = {
+    write_all({
         "zoo-bear": bear("#9a6238", paler="#d9b48a"),
         "zoo-polar-bear": bear("#f7f5ee", paler="#ffffff"),
         "zoo-panda": bear("#fbfbf7", dark="#2d2a2e", paler="#ffffff"),
@@ -159,9 +157,7 @@ def main():
         "zoo-pelican": pelican(),
         "zoo-ostrich": ostrich(),
         "zoo-panda-eating": panda_eating(),
-    }
-    for name, text in drawings.items():
-        (out / f"{name}.svg").write_text(text)
+    })
 
 
 if __name__ == "__main__":
