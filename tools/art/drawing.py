@@ -23,3 +23,10 @@ def write_all(drawings):
     out = pathlib.Path("assets/art")
     for name, text in drawings.items():
         (out / f"{name}.svg").write_text(text)
+
+
+def outlined(d, colour, width, fill="none"):
+    """A thick stroke along the path d in colour, with the house outline around it
+    (legs, tubes, stands)."""
+    return (f'<path d="{d}" fill="{fill}" stroke="{INK}" stroke-width="{width + 6}"/>'
+            f'<path d="{d}" fill="{fill}" stroke="{colour}" stroke-width="{width}"/>')
