@@ -76,6 +76,30 @@ def lion(roaring=False):
     return svg(262, 200, s)
 
 
+def leopard():
+    """A leopard walking to the right: spotted golden coat and a very long tail that
+    curls up at its tip."""
+    fur, dark = "#f2b84a", "#d99a32"
+    tail = "M40 96 Q-40 110 -60 170 Q-70 200 -40 196 Q-20 190 -30 170"
+    spots = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="none" stroke="#5a3a1e" stroke-width="4"/>' for x, y in
+                    [(60, 90), (88, 80), (116, 86), (144, 80), (70, 112), (100, 108), (130, 110), (158, 104), (190, 90)])
+    tail_spots = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#5a3a1e" stroke="none"/>' for x, y in
+                         [(20, 100), (-4, 108), (-26, 122), (-44, 142), (-56, 166)])
+    s = (f'<g transform="translate(80 0)">'
+         f'<path d="{tail}" fill="none" stroke="{INK}" stroke-width="16"/><path d="{tail}" fill="none" stroke="{fur}" stroke-width="10"/>' + tail_spots
+         + f'<path d="M54 110 L50 186 Q50 194 60 194 H74 L76 116 Z" fill="{dark}"/>'
+         f'<path d="M150 110 L152 186 Q152 194 162 194 H176 L172 110 Z" fill="{dark}"/>'
+         f'<path d="M34 100 Q34 66 80 66 H170 Q206 66 206 100 Q204 130 176 130 H70 Q34 130 34 100 Z" fill="{fur}"/>' + spots
+         + f'<path d="M74 118 L72 188 Q72 196 82 196 H98 L98 120 Z" fill="{fur}"/>'
+         f'<path d="M168 116 L172 188 Q172 196 182 196 H198 L192 112 Z" fill="{fur}"/>'
+         f'<circle cx="204" cy="44" r="11" fill="{fur}"/><circle cx="238" cy="46" r="11" fill="{fur}"/>'
+         f'<path d="M188 80 Q184 40 220 40 Q254 40 256 76 Q258 104 226 106 Q194 106 188 80 Z" fill="{fur}"/>'
+         f'<path d="M236 80 Q256 78 258 92 Q250 104 232 100 Z" fill="#fff2d8"/>'
+         f'<ellipse cx="254" cy="82" rx="6" ry="5" fill="#5a3a2a"/>' + eye(232, 66, 4.5)
+         + '<circle cx="204" cy="70" r="3" fill="#5a3a1e" stroke="none"/><circle cx="212" cy="88" r="3" fill="#5a3a1e" stroke="none"/></g>')
+    return svg(346, 204, s)
+
+
 def walrus():
     """A walrus lying on its belly, head raised, with tusks and whiskers."""
     s = ('<path d="M10 150 Q20 130 40 140 L60 150 Q40 170 10 160 Z" fill="#8a6450"/>'
@@ -153,6 +177,7 @@ def main():
         "zoo-fox": canine("#e8782e", "#fff8ef", "#ffffff", "#3a2a20", tall_ears=26),
         "zoo-lion": lion(),
         "zoo-lion-roaring": lion(roaring=True),
+        "zoo-leopard": leopard(),
         "zoo-walrus": walrus(),
         "zoo-pelican": pelican(),
         "zoo-ostrich": ostrich(),
