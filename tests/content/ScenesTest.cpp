@@ -3,6 +3,8 @@
 #include "content/TopicCatalogue.h"
 #include "content/Vocabulary.h"
 #include "platform/PictureLoader.h"
+#include "topic/ModeBar.h"
+#include "topic/TopicTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +167,26 @@ class ScenesTest : public QObject {
             QVERIFY(restaurant.frame(dish)->rect.contains(quiz->rect));
         }
         QVERIFY(!restaurant.control("QuizFrame", 36));
+    }
+
+    // The mode buttons stand over the scene: an object under one would be hidden and could
+    // not be clicked there. Only surfaces (a floor, a wall) may reach under them.
+    void objectsStayClearOfTheModeBar() {
+        for (int t : finished) {
+            const SceneLayout s = sceneLayout(topicInfo(t).form);
+            const QSet<int> surface = surfaces(topicInfo(t).form);
+            const bool vertical = topicFrameInfo(t).verticalModeBar;
+            for (int b = 0; b < ModeButtonCount; ++b) {
+                const QRect button(modebar::buttonPlace(b, vertical),
+                                   QSize(modebar::ButtonWidth, modebar::ButtonHeight));
+                for (const SceneRegion& r : s.regions)
+                    QVERIFY2(surface.contains(r.index) || !r.rect.intersects(button),
+                             qPrintable(QString("%1: region %2 lies under mode button %3")
+                                            .arg(topicInfo(t).form)
+                                            .arg(r.index)
+                                            .arg(b)));
+            }
+        }
     }
 
     void everyPictureNameResolves() {
