@@ -315,7 +315,14 @@ std::optional<SceneArrow> placeArrow(const Grid& g, const Country& c, int ownInd
                                      const QList<QRect>& reserved, QSize picture,
                                      const QSet<int>& waiting, int* choices = nullptr) {
     const QRect inPicture(QPoint(), picture);
-    const QPointF centre = c.path.boundingRect().center();
+    // The tip goes on the mainland, not on an island of the country.
+    QPolygonF mainland;
+    for (const QPolygonF& part : c.path.toSubpathPolygons()) {
+        const QRectF a = part.boundingRect(), b = mainland.boundingRect();
+        if (a.width() * a.height() > b.width() * b.height())
+            mainland = part;
+    }
+    const QPointF centre = mainland.boundingRect().center();
     double best = 1e18;
     std::optional<SceneArrow> result;
     for (int y = 1; y < g.h - 1; ++y)
@@ -323,7 +330,7 @@ std::optional<SceneArrow> placeArrow(const Grid& g, const Country& c, int ownInd
             if (g.at(x, y) != ownIndex)
                 continue;
             const QPoint tip(x * Cell + Cell / 2, y * Cell + Cell / 2);
-            if (!c.path.contains(tip))
+            if (!c.path.contains(tip) || !mainland.containsPoint(tip, Qt::OddEvenFill))
                 continue;
             const int depth = (g.at(x - 1, y) == ownIndex) + (g.at(x + 1, y) == ownIndex) +
                               (g.at(x, y - 1) == ownIndex) + (g.at(x, y + 1) == ownIndex);
@@ -599,6 +606,9 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
                 projected << gen.proj.project(point);
             p.drawPolygon(projected);
         }
+        // Open water of the picture beyond the map's edge, in twips.
+        for (const QJsonValue& area : sea["areas"].toArray())
+            p.drawRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
         p.end();
         QList<bool> taken(grid.w * grid.h, false);
         for (const QJsonValue& i : sea["regions"].toArray()) {
