@@ -19,7 +19,7 @@ def triangle(pictogram, down=False):
     inner = "0 -300 345 300 -345 300" if not down else "0 290 345 -320 -345 -320"
     return (f"<polygon points='{pts}' fill='{RED}' stroke='{EDGE}' stroke-width='14' "
             f"stroke-linejoin='round'/><polygon points='{inner}' fill='{WHITE}'/>"
-            f"<g transform='translate(0 90) scale(0.5)'>{pictogram}</g>")
+            f"<g transform='translate(0 70) scale(0.55)'>{pictogram}</g>")
 
 
 def ring(pictogram, disc=WHITE):
@@ -139,7 +139,7 @@ SIGNS = {
                          for x in (-250, -130, -10, 110, 230))
                + person(0, -10, 0.85)),
     22: square(text("P", 720, WHITE, 30)),
-    23: triangle(person(-150, 0, 1.1, 0.8) + person(170, 60, 0.85, 0.8)),
+    23: triangle(person(-150, -20, 1.35, 0.8) + person(180, 50, 1.05, 0.8)),
     24: triangle(f"<rect x='-150' y='-430' width='300' height='820' rx='60' fill='{BLACK}'/>"
                  f"<circle cy='-270' r='100' fill='{RED}'/><circle r='100' fill='{YELLOW}'/>"
                  f"<circle cy='270' r='100' fill='#2fae4a'/>"),
