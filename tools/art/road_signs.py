@@ -224,7 +224,7 @@ def main():
                                "shape": "oval" if sign in ROUND else "rect", "color": "#FF0000"})
             if sign in sentence_signs:
                 n = sentence_signs.index(sign)
-                sentence_frames.append({"i": n, "rect": [cx - 800, top + 30, 1600, 1930],
+                sentence_frames.append({"i": n, "rect": [cx - 720, top + 40, 1440, 1340],
                                         "shape": "rounded", "color": "#0000FF"})
     regions.sort(key=lambda x: x["i"])
     frames.sort(key=lambda x: x["i"])

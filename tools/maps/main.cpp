@@ -471,7 +471,11 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
     const QJsonArray view = spec["view"].toArray();
     const QRectF box(QPointF(view[0].toDouble(), view[1].toDouble()),
                      QPointF(view[2].toDouble(), view[3].toDouble()));
-    gen.proj.fit(box, QRectF(QPointF(), QSizeF(gen.picture)));
+    // The map fills the part of the picture that the mode bar leaves free.
+    const QJsonArray mapArea = spec["mapArea"].toArray();
+    gen.proj.fit(box, mapArea.isEmpty() ? QRectF(QPointF(), QSizeF(gen.picture))
+                                        : QRectF(mapArea[0].toDouble(), mapArea[1].toDouble(),
+                                                 mapArea[2].toDouble(), mapArea[3].toDouble()));
     const QRect inPicture(QPoint(), gen.picture);
     const MapArt mapArt{atlas, gen.proj, QRectF(QPointF(), QSizeF(gen.picture))};
 
@@ -517,6 +521,15 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
     }
     QString drawing = mapArt.draw(colours, box, spec["graticule"].toDouble(10), 14);
 
+    // Where the mode bar stands no region may lie: its buttons would hide it.
+    QList<bool> clear(grid.w * grid.h, false);
+    for (const QJsonValue& v : spec["keepClear"].toArray()) {
+        const QRect r(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        gen.reserved << r;
+        grid.forCells(r, [&](int x, int y) { clear[y * grid.w + x] = true; });
+        grid.block(r);
+    }
+    auto isClear = [&](int x, int y) { return clear[y * grid.w + x]; };
     QHash<int, QRect> fixedRects; // region -> click area of a small country
     for (Country& c : gen.countries) {
         const QRectF b = c.path.boundingRect();
@@ -613,7 +626,10 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
         QList<bool> taken(grid.w * grid.h, false);
         for (const QJsonValue& i : sea["regions"].toArray()) {
             const auto rect = bestRect(
-                grid, [&](int x, int y) { return qGray(mask.pixel(x, y)) > 0 && !isLand(x, y); },
+                grid,
+                [&](int x, int y) {
+                    return qGray(mask.pixel(x, y)) > 0 && !isLand(x, y) && !isClear(x, y);
+                },
                 [&](int x, int y) { return isLand(x, y) || taken[y * grid.w + x]; }, 0.5);
             if (!rect) {
                 fail = QString("no room for sea region %1").arg(i.toInt());
@@ -634,7 +650,7 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
         for (const QJsonValue& v : land["codes"].toArray())
             own.insert(v.toString());
         const auto rect = bestRect(
-            grid, [&](int x, int y) { return own.contains(ownerCode(x, y)); },
+            grid, [&](int x, int y) { return own.contains(ownerCode(x, y)) && !isClear(x, y); },
             [&](int x, int y) { return namedCodes.contains(ownerCode(x, y)); }, 0.6);
         if (!rect) {
             fail = "no room for land " + land["note"].toString();
