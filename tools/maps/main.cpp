@@ -398,7 +398,8 @@ QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& spec,
         const QRectF box(QPointF(view[0].toDouble(), view[1].toDouble()),
                          QPointF(view[2].toDouble(), view[3].toDouble()));
         MapProjection proj = MapProjection::fromJson(projectionSpec);
-        proj.fit(box, QRectF(QPointF(), QSizeF(size)));
+        const double margin = spec["margin"].toDouble();
+        proj.fit(box, QRectF(QPointF(), QSizeF(size)).adjusted(margin, margin, -margin, -margin));
         const MapArt map{atlas, proj, QRectF(QPointF(), QSizeF(size))};
         QHash<QString, QString> colours;
         const QJsonObject highlight = spec["highlight"].toObject();
