@@ -31,7 +31,8 @@ const int MinClick = 420; // a country smaller than this gets a larger click are
 const char* const SeaColour = "#a8d4f2";
 const char* const OtherLand = "#ece3cf";
 const char* const Border = "#6b5d52";
-const QStringList Palette = {"#f7c873", "#9fd08a", "#f4a6a0", "#c7b3e6", "#f9e28c", "#8fd0c8"};
+const QStringList Palette = {"#f7c873", "#9fd08a", "#f4a6a0", "#c7b3e6",
+                             "#f9e28c", "#8fd0c8", "#e9b9d9"};
 
 QString fail;
 
@@ -486,6 +487,19 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
     QList<QPainterPath> paths;
     for (const QString& code : codes)
         paths << mapArt.outline(code, box);
+    // Parts the atlas keeps apart that the map shows as one country (all of Cyprus).
+    const QJsonObject joined = spec["joined"].toObject();
+    for (auto it = joined.begin(); it != joined.end(); ++it)
+        for (const QJsonValue& part : it.value().toArray()) {
+            const qsizetype from = codes.indexOf(part.toString());
+            const qsizetype into = codes.indexOf(it.key());
+            if (from < 0 || into < 0) {
+                fail = "cannot join " + part.toString() + " to " + it.key();
+                return false;
+            }
+            paths[into] = paths[into].united(paths[from]);
+            paths[from] = QPainterPath();
+        }
     QSet<int> named;
     const QJsonObject countrySpec = spec["countries"].toObject();
     for (auto it = countrySpec.begin(); it != countrySpec.end(); ++it) {
@@ -505,20 +519,42 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
         return o < 0 ? QString() : codes[o];
     };
 
-    // Neighbours get different colours.
+    // Neighbours get different colours. Some borders are not shared lines in the atlas, so
+    // countries whose cells touch on the grid count as neighbours too.
+    QHash<QString, QSet<QString>> touching;
+    for (int y = 0; y + 1 < grid.h; ++y)
+        for (int x = 0; x + 1 < grid.w; ++x)
+            for (const QPoint& d : {QPoint(1, 0), QPoint(0, 1)}) {
+                const QString a = ownerCode(x, y), b = ownerCode(x + d.x(), y + d.y());
+                if (!a.isEmpty() && !b.isEmpty() && a != b) {
+                    touching[a].insert(b);
+                    touching[b].insert(a);
+                }
+            }
+    // Countries with the most neighbours choose first, while colours are still free.
+    QList<Country*> byNeighbours;
+    for (Country& c : gen.countries)
+        byNeighbours << &c;
+    auto degree = [&](const Country* c) {
+        return (atlas.neighbours(c->code) | touching.value(c->code)).size();
+    };
+    std::stable_sort(byNeighbours.begin(), byNeighbours.end(),
+                     [&](const Country* a, const Country* b) { return degree(a) > degree(b); });
     QHash<QString, QString> colours;
-    for (Country& c : gen.countries) {
-        QSet<QString> used;
-        for (const QString& n : atlas.neighbours(c.code))
-            used.insert(colours.value(n));
+    for (Country* country : byNeighbours) {
+        Country& c = *country;
+        QHash<QString, int> used;
+        for (const QString& n : atlas.neighbours(c.code) | touching.value(c.code))
+            ++used[colours.value(n)];
+        // The first colour no neighbour has, else the one fewest neighbours have.
         for (qsizetype k = 0; k < Palette.size(); ++k) {
             const QString& p = Palette[(colours.size() + k) % Palette.size()];
-            if (!used.contains(p)) {
+            if (c.colour.isEmpty() || used.value(p) < used.value(c.colour))
                 c.colour = p;
-                break;
-            }
         }
         colours.insert(c.code, c.colour);
+        for (const QJsonValue& part : joined[c.code].toArray())
+            colours.insert(part.toString(), c.colour);
     }
     QString drawing = mapArt.draw(colours, box, spec["graticule"].toDouble(10), 14);
 
