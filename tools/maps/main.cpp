@@ -638,11 +638,51 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
     for (const QRect& r : std::as_const(gen.reserved))
         grid.block(r);
 
-    // The whole picture, then seas, then other land: surfaces the countries lie on.
+    auto isLand = [&](int x, int y) { return grid.at(x, y) >= 0; };
+    QList<bool> underCountry(grid.w * grid.h, false); // cells in a country's click area
+    // Countries: each takes its best rect in turn, the largest countries first in each round.
+    std::sort(gen.countries.begin(), gen.countries.end(), [](const Country& a, const Country& b) {
+        const QRectF ra = a.path.boundingRect(), rb = b.path.boundingRect();
+        return ra.width() * ra.height() > rb.width() * rb.height();
+    });
+    int rounds = 0;
+    for (const Country& c : gen.countries)
+        rounds = qMax(rounds, int(c.regions.size()));
+    for (int round = 0; round < rounds; ++round)
+        for (const Country& c : std::as_const(gen.countries)) {
+            if (round >= c.regions.size())
+                continue;
+            const int index = c.regions[round];
+            const QString noteText = gen.note(topic->topicIndex, c.regions.first(), c.code);
+            if (fixedRects.contains(index)) {
+                grid.forCells(fixedRects[index],
+                              [&](int x, int y) { underCountry[y * grid.w + x] = true; });
+                gen.addRegion(index, fixedRects[index].intersected(inPicture), noteText, false,
+                              c.code);
+                continue;
+            }
+            const int own = int(codes.indexOf(c.code));
+            const auto rect = bestRect(
+                grid, [&](int x, int y) { return grid.at(x, y) == own; },
+                [&](int x, int y) {
+                    return grid.blocked[y * grid.w + x] || (isLand(x, y) && grid.at(x, y) != own);
+                },
+                0.45);
+            if (!rect) {
+                fail = QString("no room for region %1 of %2").arg(index).arg(c.code);
+                return false;
+            }
+            for (int y = rect->top(); y <= rect->bottom(); ++y)
+                for (int x = rect->left(); x <= rect->right(); ++x)
+                    grid.blocked[y * grid.w + x] = underCountry[y * grid.w + x] = true;
+            gen.addRegion(index, grid.twips(*rect, gen.picture), noteText, false, c.code);
+        }
+
+    // The whole picture, then seas, then other land: surfaces the countries lie on. A sea may
+    // reach under the click areas of countries, which lie on top of it, but over no other land.
     const int background = spec["background"].toInt(-1);
     if (background >= 0)
         gen.addRegion(background, inPicture, "the rest of the map", true);
-    auto isLand = [&](int x, int y) { return grid.at(x, y) >= 0; };
     for (const QJsonValue& sea : spec["seas"].toArray()) {
         QImage mask(grid.w, grid.h, QImage::Format_RGB32);
         mask.fill(0);
@@ -667,7 +707,10 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
                 [&](int x, int y) {
                     return qGray(mask.pixel(x, y)) > 0 && !isLand(x, y) && !isClear(x, y);
                 },
-                [&](int x, int y) { return isLand(x, y) || taken[y * grid.w + x]; }, 0.5);
+                [&](int x, int y) {
+                    return (isLand(x, y) && !underCountry[y * grid.w + x]) || taken[y * grid.w + x];
+                },
+                0.5);
             if (!rect) {
                 fail = QString("no room for sea region %1").arg(i.toInt());
                 return false;
@@ -697,41 +740,13 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
                       true);
     }
 
-    // Countries: each takes its best rect in turn, the largest countries first in each round.
-    std::sort(gen.countries.begin(), gen.countries.end(), [](const Country& a, const Country& b) {
-        const QRectF ra = a.path.boundingRect(), rb = b.path.boundingRect();
-        return ra.width() * ra.height() > rb.width() * rb.height();
-    });
-    int rounds = 0;
-    for (const Country& c : gen.countries)
-        rounds = qMax(rounds, int(c.regions.size()));
-    for (int round = 0; round < rounds; ++round)
-        for (const Country& c : std::as_const(gen.countries)) {
-            if (round >= c.regions.size())
-                continue;
-            const int index = c.regions[round];
-            const QString noteText = gen.note(topic->topicIndex, c.regions.first(), c.code);
-            if (fixedRects.contains(index)) {
-                gen.addRegion(index, fixedRects[index].intersected(inPicture), noteText, false,
-                              c.code);
-                continue;
-            }
-            const int own = int(codes.indexOf(c.code));
-            const auto rect = bestRect(
-                grid, [&](int x, int y) { return grid.at(x, y) == own; },
-                [&](int x, int y) {
-                    return grid.blocked[y * grid.w + x] || (isLand(x, y) && grid.at(x, y) != own);
-                },
-                0.45);
-            if (!rect) {
-                fail = QString("no room for region %1 of %2").arg(index).arg(c.code);
-                return false;
-            }
-            for (int y = rect->top(); y <= rect->bottom(); ++y)
-                for (int x = rect->left(); x <= rect->right(); ++x)
-                    grid.blocked[y * grid.w + x] = true;
-            gen.addRegion(index, grid.twips(*rect, gen.picture), noteText, false, c.code);
-        }
+    // Surfaces first: the countries lie on top of them.
+    QJsonArray surfacesFirst, onTop;
+    for (const QJsonValue& r : std::as_const(gen.regions))
+        (r["surface"].toBool() ? surfacesFirst : onTop) << r;
+    for (const QJsonValue& r : std::as_const(onTop))
+        surfacesFirst << r;
+    gen.regions = surfacesFirst;
 
     // Every region of the catalogue, once.
     QSet<int> placed;
