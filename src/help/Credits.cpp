@@ -1,6 +1,7 @@
 #include "Credits.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 // The licence list is a resource of this static library; it must be made known before use.
@@ -22,6 +23,9 @@ QString plain(QString cell) {
 
 QStringList creditsFromLicenses(const QString& licensesMarkdown) {
     QStringList credits;
+    // Sources under one licence share a line: "Andika and Comic Neue, Liberation Sans: ...".
+    QMap<QString, qsizetype> lineOfLicence;
+    QMap<QString, QStringList> sourcesOfLicence;
     bool inTable = false;
     for (const QString& line : licensesMarkdown.split('\n')) {
         if (!line.startsWith('|')) {
@@ -40,8 +44,18 @@ QStringList creditsFromLicenses(const QString& licensesMarkdown) {
         const QString attribution = plain(cells[4]);
         if (!attribution.startsWith(QStringLiteral("none"), Qt::CaseInsensitive))
             credits << attribution;
-        else if (!licence.contains(QStringLiteral("this project"), Qt::CaseInsensitive))
-            credits << source + QStringLiteral(": ") + licence;
+        else if (!licence.contains(QStringLiteral("this project"), Qt::CaseInsensitive)) {
+            QStringList& sources = sourcesOfLicence[licence];
+            sources << source;
+            const QString credit =
+                sources.join(QStringLiteral(", ")) + QStringLiteral(": ") + licence;
+            if (lineOfLicence.contains(licence)) {
+                credits[lineOfLicence[licence]] = credit;
+            } else {
+                lineOfLicence.insert(licence, credits.size());
+                credits << credit;
+            }
+        }
     }
     return credits;
 }

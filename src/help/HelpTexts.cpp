@@ -150,8 +150,7 @@ HelpPageContent helpPageContent(int page, int languageIndex) {
 
 QString aboutText(const QStringList& credits) {
     QString text = QString::fromUtf8(version) + QStringLiteral("\n\n");
-    text += QStringLiteral("Made by the Wortblick project.\n\n");
-    text += credits.join('\n') + QStringLiteral("\n\n\n\n");
+    text += credits.join('\n') + QStringLiteral("\n\n");
     text += QString::fromUtf8("© 2026 the Wortblick project.\n\n");
     return text;
 }

@@ -222,7 +222,8 @@ class HelpTest : public QObject {
         const QString about = h.help.helpText()->text();
         for (const char* wanted :
              {"Version 3.1", "espeak-ng", "Noto Emoji by Google, Apache License 2.0",
-              "Andika and Comic Neue: SIL Open Font License 1.1"})
+              "Andika and Comic Neue, Liberation Sans: SIL Open Font License 1.1",
+              "Made with Natural Earth"})
             QVERIFY2(about.contains(QString::fromUtf8(wanted)), wanted);
 
         QTest::mouseClick(h.help.hyperLabel(), Qt::LeftButton);

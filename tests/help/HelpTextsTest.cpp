@@ -83,10 +83,14 @@ class HelpTextsTest : public QObject {
             "| Our own drawings: `assets/art/*.svg` | walls | part of this project | none |\n"
             "| Some Font (`fonts-some`) and Other | words | SIL Open Font License 1.1 | none "
             "needed |\n"
+            "| A Voice | speech | GPL 3.0 | none |\n"
+            "| Third Font | signs | SIL Open Font License 1.1 | none |\n"
             "\n| Not | a | credit | table |\n");
+        // Sources under one licence share its line.
         QCOMPARE(creditsFromLicenses(markdown),
                  (QStringList{"Pictures by Pictures Inc., MIT",
-                              "Some Font and Other: SIL Open Font License 1.1"}));
+                              "Some Font and Other, Third Font: SIL Open Font License 1.1",
+                              "A Voice: GPL 3.0"}));
         // The list built into the program credits the emoji set as its licence asks.
         QVERIFY(installedCredits().contains(
             QStringLiteral("Noto Emoji by Google, Apache License 2.0")));
