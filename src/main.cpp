@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/AppState.h"
+#include "platform/ContentFolder.h"
 #include "platform/RealPlatform.h"
 #include "topic/TopicScreenFactory.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     // The run ends from the index page only, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString appDir = QCoreApplication::applicationDirPath() + '/';
+    const QString appDir = contentFolder(QCoreApplication::applicationDirPath());
     RealPlatform machine(appDir);
     AppState app(machine.platform);
     // exit(), not quit(): quit() first asks every window to close, and the index page keeps
