@@ -51,5 +51,7 @@ HOME="$home" XDG_CONFIG_HOME= xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 ' check "$root" "$shot" || fail "the unpacked program did not reach its title screen"
-[ -z "$(ls -A "$home")" ] || fail "the program wrote into its home: $(ls -A "$home")"
+# Only the sound server's client library keeps something there (.config/pulse).
+written=$(cd "$home" && find . -mindepth 1 ! -path ./.config ! -path "./.config/pulse*")
+[ -z "$written" ] || fail "the program wrote into its home: $written"
 echo "check-package: $deb passes; screenshot $shot"

@@ -13,10 +13,10 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$build_dir" -- -j"$(nproc)"
 
-# Every report ends the test that caused it. Leaks are suppressed only inside the system's
-# and Qt's libraries named in the suppression file.
+# Every report ends the test that caused it. Leaks are suppressed only inside the system
+# libraries named in the suppression file.
 suppressions=$(pwd)/scripts/leak-suppressions.txt
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 cd "$build_dir"
