@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, generating the content and testing need.
+# Installs the Debian packages that building, generating the content and testing need; with
+# --package also those that making and checking the Debian package need (./package).
 # Quick when everything is there: one dpkg query, no apt call.
 set -euo pipefail
 packages=(
@@ -10,6 +11,9 @@ packages=(
     fonts-comic-neue fonts-liberation fonts-dejavu-core fonts-sil-andika
     xvfb xauth pulseaudio pulseaudio-utils
 )
+if [ "${1:-}" = "--package" ]; then
+    packages+=(dpkg-dev file desktop-file-utils appstream x11-utils imagemagick)
+fi
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

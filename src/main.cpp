@@ -3,6 +3,7 @@
 #include "app/ReportButton.h"
 #include "help/Help.h"
 #include "platform/QtPrinter.h"
+#include "platform/ContentFolder.h"
 #include "platform/RealPlatform.h"
 #include "record/PrintWorkRecord.h"
 #include "state/AppState.h"
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     // The run ends from the index page only, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString appDir = QCoreApplication::applicationDirPath() + '/';
+    const QString appDir = contentFolder(QCoreApplication::applicationDirPath());
     RealPlatform machine(appDir);
     AppState app(machine.platform);
     // exit(), not quit(): quit() first asks every window to close, and the index page keeps

@@ -1,14 +1,9 @@
 #include "SceneLayout.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-// The scene files are a resource of this static library; pull them in before the first read.
-static void initSceneResources() {
-    Q_INIT_RESOURCE(scenes);
-}
+#include <type_traits>
 
 namespace wortblick {
 
@@ -93,6 +88,22 @@ struct Reader {
         return readRect(o["rect"], c.rect, what + " " + c.name);
     }
 
+    // Each index of a list names one thing (a region, its frame, its arrow...): a second entry
+    // with the same index would be a second answer to the same question.
+    template <typename T> bool checkIndexesUnique(const char* key, const QList<T>& list) {
+        QHash<int, qsizetype> seen;
+        for (qsizetype k = 0; k < list.size(); ++k) {
+            if (const auto first = seen.constFind(list[k].index); first != seen.cend())
+                return fail(QString("%1[%2]: index %3 already used by %1[%4]")
+                                .arg(key)
+                                .arg(k)
+                                .arg(list[k].index)
+                                .arg(*first));
+            seen.insert(list[k].index, k);
+        }
+        return true;
+    }
+
     template <typename T, typename F>
     bool readList(const QJsonObject& root, const char* key, QList<T>& out, F readOne) {
         const QJsonValue v = root[key];
@@ -108,6 +119,8 @@ struct Reader {
                 return fail(QString("%1[%2]: malformed").arg(key).arg(k));
             out.append(item);
         }
+        if constexpr (!std::is_same_v<T, SceneControl>)
+            return checkIndexesUnique(key, out);
         return true;
     }
 
@@ -121,6 +134,15 @@ template <typename T> const T* findIndex(const QList<T>& list, int index) {
         if (item.index == index)
             return &item;
     return nullptr;
+}
+
+// "line 3, column 14" for an offset into the text.
+QString position(const QByteArray& text, qsizetype offset) {
+    offset = qBound(qsizetype(0), offset, text.size());
+    const qsizetype lineStart = text.lastIndexOf('\n', offset - 1) + 1;
+    return QString("line %1, column %2")
+        .arg(text.left(offset).count('\n') + 1)
+        .arg(QString::fromUtf8(text.mid(lineStart, offset - lineStart)).size() + 1);
 }
 
 } // namespace
@@ -170,8 +192,10 @@ std::optional<SceneLayout> parseSceneLayout(const QByteArray& json, QString* err
     Reader r;
     SceneLayout s;
     int size[2] = {0, 0};
-    if (!doc.isObject())
-        r.fail("not a JSON object: " + parseError.errorString());
+    if (parseError.error != QJsonParseError::NoError)
+        r.fail(position(json, parseError.offset) + ": " + parseError.errorString());
+    else if (!doc.isObject())
+        r.fail("not a JSON object");
     else if (r.readInts(doc.object()["picture"], 2, size, "picture") &&
              (size[0] <= 0 || size[1] <= 0))
         r.fail("picture: empty size");
@@ -190,20 +214,6 @@ std::optional<SceneLayout> parseSceneLayout(const QByteArray& json, QString* err
         return std::nullopt;
     }
     return s;
-}
-
-SceneLayout sceneLayout(const QString& form) {
-    initSceneResources();
-    QFile file(":/scenes/" + form + ".json");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString error;
-    std::optional<SceneLayout> layout = parseSceneLayout(file.readAll(), &error);
-    if (!layout) {
-        qWarning("Scene %s: %s", qPrintable(form), qPrintable(error));
-        return {};
-    }
-    return *layout;
 }
 
 } // namespace wortblick

@@ -46,7 +46,12 @@ QString AssetFinder::find(const QString& name) const {
         if (path.isEmpty())
             return {};
     }
-    return QFileInfo(path).isFile() ? path : QString();
+    // A link inside the folder may point anywhere: the file itself must lie inside it.
+    const QFileInfo file(path);
+    const QString base = QFileInfo(baseDir_).canonicalFilePath();
+    if (!file.isFile() || base.isEmpty() || !file.canonicalFilePath().startsWith(base + '/'))
+        return {};
+    return path;
 }
 
 } // namespace wortblick

@@ -1,7 +1,10 @@
 #include "LanguageStore.h"
 
+#include <QDir>
 #include <QSettings>
 #include <memory>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace wortblick {
 
@@ -9,14 +12,36 @@ namespace {
 const QString key = QStringLiteral("LanguageIndex");
 
 std::unique_ptr<QSettings> open(const QString& fileName) {
-    if (fileName.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("Wortblick"),
-                                           QStringLiteral("Wortblick"));
     return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
+
+QString homeFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    // Without HOME (a program started by a service, or env -i) the user database knows it.
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir && *user->pw_dir ? QString::fromLocal8Bit(user->pw_dir) : QString();
 }
 } // namespace
 
+QString SettingsLanguageStore::defaultFile() {
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config)) {
+        const QString home = homeFolder();
+        if (!QDir::isAbsolutePath(home))
+            return {};
+        config = home + "/.config";
+    }
+    return QDir::cleanPath(config + "/Wortblick/Wortblick.conf");
+}
+
+SettingsLanguageStore::SettingsLanguageStore(QString fileName)
+    : fileName_(fileName.isEmpty() ? defaultFile() : std::move(fileName)) {}
+
 int SettingsLanguageStore::read() {
+    if (fileName_.isEmpty())
+        return -1;
     auto settings = open(fileName_);
     bool ok = false;
     const int value = settings->value(key).toInt(&ok);
@@ -24,6 +49,8 @@ int SettingsLanguageStore::read() {
 }
 
 bool SettingsLanguageStore::write(int languageIndex) {
+    if (fileName_.isEmpty())
+        return false;
     auto settings = open(fileName_);
     if (!settings->isWritable())
         return false;

@@ -17,8 +17,14 @@ class LanguageStore {
 // On QSettings, in the user's configuration folder.
 class SettingsLanguageStore : public LanguageStore {
   public:
-    // fileName empty: the standard place for the organisation "Wortblick".
-    explicit SettingsLanguageStore(QString fileName = {}) : fileName_(std::move(fileName)) {}
+    // fileName empty: defaultFile().
+    explicit SettingsLanguageStore(QString fileName = {});
+    // Wortblick/Wortblick.conf in $XDG_CONFIG_HOME, else in the home folder's .config, the
+    // home folder being $HOME or, when that is unset, the user's entry in the user database.
+    // Empty when there is no home at all: nothing is then remembered, and nothing is written
+    // into the root folder.
+    static QString defaultFile();
+    const QString& fileName() const { return fileName_; }
     int read() override;
     bool write(int languageIndex) override;
 

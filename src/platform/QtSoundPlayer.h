@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QAudioSink;
@@ -15,12 +16,14 @@ class QAudioSink;
 namespace wortblick {
 
 // Plays WAV files (PCM) through one Qt audio output, so that a new sound cuts off the one that
-// plays. A file that cannot be found or read gives the system beep. The last few sounds are
+// plays. A file that cannot be found, read or played gives the system beep. The last few sounds are
 // kept decoded, so that a sound that plays again starts at once.
 class QtSoundPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
-    explicit QtSoundPlayer(AssetFinder sounds, QObject* parent = nullptr);
+    // beep: what a missing or unplayable sound gives instead; unset, the system beep.
+    explicit QtSoundPlayer(AssetFinder sounds, std::function<void()> beep = {},
+                           QObject* parent = nullptr);
     ~QtSoundPlayer() override;
     void play(const QString& name) override;
 
@@ -33,6 +36,7 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
     const Sound* load(const QString& path);
 
     AssetFinder sounds_;
+    std::function<void()> beep_;
     QList<Sound> recent_; // most recently played first
     QBuffer playing_;     // the samples the output reads
     std::unique_ptr<QAudioSink> sink_;

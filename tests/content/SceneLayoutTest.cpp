@@ -68,32 +68,59 @@ class SceneLayoutTest : public QObject {
 
     void refusesMalformedScenes_data() {
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("not JSON") << QByteArray("{\"picture\": [1, ");
-        QTest::newRow("no picture size") << QByteArray(R"({"regions": []})");
-        QTest::newRow("empty picture") << QByteArray(R"({"picture": [0, 100]})");
+        QTest::addColumn<QString>("names"); // a part the message must hold, if any
+        QTest::newRow("not JSON") << QByteArray("{\"picture\": [1, ") << QString();
+        QTest::newRow("no picture size") << QByteArray(R"({"regions": []})") << QString();
+        QTest::newRow("empty picture") << QByteArray(R"({"picture": [0, 100]})") << QString();
         QTest::newRow("rect of three")
-            << QByteArray(R"({"picture": [9, 9], "regions": [{"i": 1, "rect": [1, 2, 3]}]})");
+            << QByteArray(R"({"picture": [9, 9], "regions": [{"i": 1, "rect": [1, 2, 3]}]})")
+            << QString();
         QTest::newRow("empty rect")
-            << QByteArray(R"({"picture": [9, 9], "regions": [{"i": 1, "rect": [1, 2, 0, 3]}]})");
+            << QByteArray(R"({"picture": [9, 9], "regions": [{"i": 1, "rect": [1, 2, 0, 3]}]})")
+            << QString();
         QTest::newRow("fractional index")
-            << QByteArray(R"({"picture": [9, 9], "regions": [{"i": 1.5, "rect": [1, 2, 3, 4]}]})");
+            << QByteArray(R"({"picture": [9, 9], "regions": [{"i": 1.5, "rect": [1, 2, 3, 4]}]})")
+            << QString();
         QTest::newRow("index missing")
-            << QByteArray(R"({"picture": [9, 9], "regions": [{"rect": [1, 2, 3, 4]}]})");
-        QTest::newRow("unknown frame shape") << QByteArray(
-            R"({"picture": [9, 9], "frames": [{"i": 1, "rect": [1, 2, 3, 4], "shape": "star"}]})");
-        QTest::newRow("bad colour") << QByteArray(
-            R"({"picture": [9, 9], "frames": [{"i": 1, "rect": [1, 2, 3, 4], "color": "blue"}]})");
-        QTest::newRow("unknown direction") << QByteArray(
-            R"({"picture": [9, 9], "arrows": [{"i": 1, "at": [1, 2], "dir": "north"}]})");
+            << QByteArray(R"({"picture": [9, 9], "regions": [{"rect": [1, 2, 3, 4]}]})")
+            << QString();
+        QTest::newRow("unknown frame shape")
+            << QByteArray(
+                   R"({"picture": [9, 9], "frames": [{"i": 1, "rect": [1, 2, 3, 4], "shape": "star"}]})")
+            << QString();
+        QTest::newRow("bad colour")
+            << QByteArray(
+                   R"({"picture": [9, 9], "frames": [{"i": 1, "rect": [1, 2, 3, 4], "color": "blue"}]})")
+            << QString();
+        QTest::newRow("unknown direction")
+            << QByteArray(
+                   R"({"picture": [9, 9], "arrows": [{"i": 1, "at": [1, 2], "dir": "north"}]})")
+            << QString();
         QTest::newRow("control without name")
-            << QByteArray(R"({"picture": [9, 9], "controls": [{"rect": [1, 2, 3, 4]}]})");
-        QTest::newRow("regions not a list") << QByteArray(R"({"picture": [9, 9], "regions": {}})");
+            << QByteArray(R"({"picture": [9, 9], "controls": [{"rect": [1, 2, 3, 4]}]})")
+            << QString();
+        QTest::newRow("regions not a list")
+            << QByteArray(R"({"picture": [9, 9], "regions": {}})") << QString();
+        QTest::newRow("syntax fault: its line and column")
+            << QByteArray("{\n  \"picture\": [9, 9],\n  \"regions\": [}\n}") << "line 3, column";
+        QTest::newRow("region index twice") << QByteArray(R"({"picture": [9, 9], "regions": [
+            {"i": 4, "rect": [1, 2, 3, 4]}, {"i": 5, "rect": [1, 2, 3, 4]},
+            {"i": 4, "rect": [5, 6, 7, 8]}]})")
+                                            << "regions[2]: index 4 already used by regions[0]";
+        QTest::newRow("frame index twice") << QByteArray(R"({"picture": [9, 9], "frames": [
+            {"i": 1, "rect": [1, 2, 3, 4]}, {"i": 1, "rect": [1, 2, 3, 4]}]})")
+                                           << "frames[1]";
+        QTest::newRow("arrow index twice") << QByteArray(R"({"picture": [9, 9], "arrows": [
+            {"i": 1, "at": [1, 2], "dir": "up"}, {"i": 1, "at": [1, 2], "dir": "up"}]})")
+                                           << "arrows[1]";
     }
     void refusesMalformedScenes() {
         QFETCH(QByteArray, json);
+        QFETCH(QString, names);
         QString error;
         QVERIFY(!parseSceneLayout(json, &error));
         QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(names), qPrintable(error));
     }
 
     void topicWithoutSceneFileIsEmpty() { QVERIFY(sceneLayout("NoSuchScreen").isEmpty()); }

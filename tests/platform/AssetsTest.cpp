@@ -1,4 +1,5 @@
 #include "platform/AssetFinder.h"
+#include "platform/ContentFolder.h"
 #include "platform/LanguageStore.h"
 #include "platform/PictureLoader.h"
 
@@ -31,6 +32,9 @@ class AssetsTest : public QObject {
         touch(root + "/Road/Road003.wav");
         touch(root + "/Blank.wav");
         touch(dir.path() + "/secret.wav");
+        QVERIFY(QFile::link(dir.path() + "/secret.wav", root + "/Leak.wav"));
+        QVERIFY(QFile::link(dir.path(), root + "/Outside"));
+        QVERIFY(QFile::link(root + "/Blank.wav", root + "/Road/Alias.wav"));
     }
 
     void findsNames_data() {
@@ -59,6 +63,12 @@ class AssetsTest : public QObject {
                                            << "";
         QTest::newRow("drive letter") << "C:Blank.wav"
                                       << "";
+        QTest::newRow("link to a file outside") << "Leak.wav"
+                                                << "";
+        QTest::newRow("through a linked folder outside") << "Outside\\secret.wav"
+                                                         << "";
+        QTest::newRow("link that stays inside") << "Road\\Alias.wav"
+                                                << "Road/Alias.wav";
         QTest::newRow("empty") << ""
                                << "";
     }
@@ -67,6 +77,33 @@ class AssetsTest : public QObject {
         QFETCH(QString, expected);
         const QString found = AssetFinder(root).find(name);
         QCOMPARE(found, expected.isEmpty() ? QString() : root + "/" + expected);
+    }
+
+    void contentLiesBesideTheProgramOrInstalled_data() {
+        QTest::addColumn<QStringList>("folders"); // made below a fresh root
+        QTest::addColumn<QString>("programDir");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("build: beside the program")
+            << QStringList{"build/Sounds", "build/Pictures"} << "build"
+            << "build/";
+        QTest::newRow("installed: share/wortblick")
+            << QStringList{"usr/bin", "usr/share/wortblick/Sounds", "usr/share/wortblick/Pictures"}
+            << "usr/bin"
+            << "usr/share/wortblick/";
+        QTest::newRow("beside wins over installed")
+            << QStringList{"usr/bin/Pictures", "usr/share/wortblick/Pictures"} << "usr/bin"
+            << "usr/bin/";
+        QTest::newRow("none: beside, where it is missing") << QStringList{"usr/bin"} << "usr/bin"
+                                                           << "usr/bin/";
+    }
+    void contentLiesBesideTheProgramOrInstalled() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, programDir);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        for (const QString& folder : folders)
+            QVERIFY(QDir(root.path()).mkpath(folder));
+        QCOMPARE(contentFolder(root.filePath(programDir)), root.filePath(expected));
     }
 
     void picturesFallBackToOtherExtensions() {
