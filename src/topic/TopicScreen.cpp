@@ -129,10 +129,7 @@ void TopicScreen::connectPointer() {
     for (qsizetype k = 0; k < frames.size(); ++k) {
         ClickLabel* frame = frames[k];
         const int index = scene_.regions[k].index;
-        frame->onMove = [this, index](QPoint at) {
-            if (running_)
-                running_->regionHovered(index, at);
-        };
+        frame->onMove = [this, index](QPoint at) { regionHovered(index, at); };
         frame->onClick = [this, index](Qt::MouseButton button) { regionClicked(index, button); };
     }
     picture1_->onMove = [this](QPoint) {
@@ -154,6 +151,11 @@ void TopicScreen::mouseMoveEvent(QMouseEvent* event) {
 void TopicScreen::pointerLeft() {
     if (running_)
         running_->pointerLeft();
+}
+
+void TopicScreen::regionHovered(int region, QPoint at) {
+    if (running_)
+        running_->regionHovered(region, at);
 }
 
 void TopicScreen::regionClicked(int region, Qt::MouseButton button) {

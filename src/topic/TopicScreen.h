@@ -104,6 +104,11 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void pointerOverScene() {}
 
     TopicHost& host() { return host_; }
+    // A click on region r by a button, as the click regions report it (a topic's own
+    // controls may stand in for a region).
+    void regionClicked(int region, Qt::MouseButton button);
+    // The pointer moved over region r, at `at` twips inside it.
+    void regionHovered(int region, QPoint at);
 
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -113,7 +118,6 @@ class TopicScreen : public QWidget, public TopicWindow {
   private:
     void buildControls();
     void connectPointer();
-    void regionClicked(int region, Qt::MouseButton button);
     void pointerLeft();
     void languageStep();
     void moveHighlight(int mode);

@@ -3,6 +3,7 @@
 #include "AlphabetScreen.h"
 #include "FamilyScreen.h"
 #include "SeasonsScreen.h"
+#include "ShopsScreen.h"
 #include "content/Topic.h"
 #include "topic/TopicScreen.h"
 
@@ -17,6 +18,8 @@ TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
         return new FamilyScreen(app, host, topicIndex, std::move(scene));
     case Seasons:
         return new SeasonsScreen(app, host, topicIndex, std::move(scene));
+    case Shops:
+        return new ShopsScreen(app, host, topicIndex, std::move(scene));
     default:
         return new TopicScreen(app, host, topicIndex, std::move(scene));
     }

@@ -1,0 +1,92 @@
+#include "ShopsScreen.h"
+
+#include "platform/Twips.h"
+#include "widgets/Widgets.h"
+
+#include <QFontMetrics>
+
+namespace wortblick {
+
+namespace {
+
+// The shop each sentence is about: the bank, the bookshop, the travel agent, the baker, the
+// cake shop, the butcher, the chemist and the supermarket.
+const int shopOfSentence[8] = {5, 18, 9, 8, 7, 0, 1, 20};
+
+// The sign's lettering in the largest size up to 14 points at which its name fits its board.
+QFont signFont(const QString& text, const QSize& board) {
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setBold(true);
+    for (double points = 14; points >= 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text.trimmed()) <= board.width() - 6 &&
+            metrics.height() <= board.height())
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+ShopsScreen::ShopsScreen(AppState& app, TopicHost& host, int topicIndex,
+                         std::optional<SceneLayout> scene)
+    : TopicScreen(app, host, topicIndex, std::move(scene)) {
+    for (const SceneControl& c : this->scene().controls) {
+        if (c.name != QLatin1String("Label1") || c.index < 0)
+            continue;
+        auto* sign = new ClickLabel(picture1());
+        sign->setText(c.text);
+        sign->setTextFormat(Qt::PlainText);
+        sign->setAlignment(Qt::AlignCenter);
+        sign->setStyleSheet(QStringLiteral(
+            "background: #FFF8DC; color: #3b2a1a; border: 2px solid #7a5c50; border-radius: 4px;"));
+        placeTwips(sign, c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height());
+        sign->setFont(signFont(c.text, sign->size()));
+        const int shop = c.index;
+        sign->onMove = [this, shop](QPoint at) { regionHovered(shop, at); };
+        sign->onClick = [this, shop](Qt::MouseButton button) { regionClicked(shop, button); };
+        sign->hide();
+        signs_.insert(shop, sign);
+    }
+}
+
+void ShopsScreen::hideAllSigns() {
+    for (ClickLabel* sign : signs_)
+        sign->hide();
+}
+
+bool ShopsScreen::wordShows(int region) const {
+    const ClickLabel* s = sign(region);
+    return s && !s->isHidden();
+}
+
+void ShopsScreen::showWord(int region, QPoint, const QString&) {
+    hideAllSigns();
+    if (ClickLabel* s = sign(region)) {
+        s->show();
+        s->raise();
+    }
+}
+
+void ShopsScreen::hideWord() {
+    hideAllSigns();
+}
+
+void ShopsScreen::presentSentence(int n) {
+    TopicScreen::presentSentence(n);
+    if (n >= 0 && n < 8)
+        if (ClickLabel* s = sign(shopOfSentence[n]))
+            s->show();
+}
+
+void ShopsScreen::withdrawSentence(int n, bool ending) {
+    hideAllSigns();
+    TopicScreen::withdrawSentence(n, ending);
+}
+
+void ShopsScreen::hideOwnControls() {
+    hideAllSigns();
+}
+
+} // namespace wortblick

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "topic/TopicScreen.h"
+
+#include <QMap>
+
+namespace wortblick {
+
+class ClickLabel;
+
+// The shopping street: a shop is named by its sign over the shop front instead of the word
+// label, when the pupil points at it and when a sentence is about it. A click on a sign is a
+// click on its shop.
+class ShopsScreen : public TopicScreen {
+    Q_OBJECT
+  public:
+    ShopsScreen(AppState& app, TopicHost& host, int topicIndex,
+                std::optional<SceneLayout> scene = std::nullopt);
+
+    // The sign (Label1) of a shop, or nullptr for an index without a shop.
+    ClickLabel* sign(int shop) const { return signs_.value(shop); }
+    void hideAllSigns();
+
+    bool wordShows(int region) const override;
+    void showWord(int region, QPoint at, const QString& word) override;
+    void hideWord() override;
+    void presentSentence(int n) override;
+    void withdrawSentence(int n, bool ending) override;
+
+  protected:
+    void hideOwnControls() override;
+
+  private:
+    QMap<int, ClickLabel*> signs_;
+};
+
+} // namespace wortblick
