@@ -1,12 +1,12 @@
 #include "TopicScreenFactory.h"
 
-#include "topic/TopicScreen.h"
+#include "CommonTopicScreen.h"
 
 namespace wortblick {
 
 TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
                              std::optional<SceneLayout> scene) {
-    return new TopicScreen(app, host, topicIndex, std::move(scene));
+    return new CommonTopicScreen(app, host, topicIndex, std::move(scene));
 }
 
 } // namespace wortblick

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ScriptedRandom.h"
+#include "content/ExercisePools.h"
+#include "topic/ScreenFixture.h"
+#include "topics/CommonTopicScreen.h"
+
+#include <QStringList>
+
+namespace wortblick::test {
+
+// A scene of small square regions 0 to 99 in rows of ten, each with a frame and an arrow, so
+// that every region of a pool can be clicked and every mark shown.
+inline QByteArray gridScene(int count = 100) {
+    QStringList regions, frames, arrows;
+    for (int i = 0; i < count; ++i) {
+        const int left = (i % 10) * 1000, top = (i / 10) * 750;
+        regions
+            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 600, 600]})").arg(i).arg(left).arg(top);
+        frames
+            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 600, 600]})").arg(i).arg(left).arg(top);
+        arrows << QStringLiteral(R"({"i": %1, "at": [%2, %3], "dir": "left"})")
+                      .arg(i)
+                      .arg(left + 900)
+                      .arg(top + 300);
+    }
+    return QStringLiteral(R"({"picture": [13935, 9999], "regions": [%1], "frames": [%2],
+        "arrows": [%3]})")
+        .arg(regions.join(','), frames.join(','), arrows.join(','))
+        .toUtf8();
+}
+
+// A topic screen with its exercises on the grid scene; the questions come from a script.
+struct ExerciseFixture : ScreenFixture {
+    CommonTopicScreen* common = nullptr;
+
+    CommonTopicScreen& openTopic(int topic, int language = 0) {
+        open(topic, gridScene(), language);
+        common = static_cast<CommonTopicScreen*>(screen.get());
+        return *common;
+    }
+    // The next exercises draw these regions first, then go on at random.
+    void script(QList<int> regions, std::uint32_t seed = 1) {
+        const int topic = screen->topicIndex();
+        common->exercises().newRandom = [topic, regions, seed] {
+            return std::make_unique<ScriptedRandom>(quizPool(topic), regions, seed);
+        };
+    }
+    ExerciseState& state() const { return common->exercises().state; }
+    void click(int region) { clickOn(region, QPoint(5, 5)); }
+};
+
+} // namespace wortblick::test
