@@ -1,13 +1,12 @@
 #include "QuizController.h"
 
 #include "ExerciseContext.h"
+#include "ExercisePrompt.h"
 #include "QuizForm.h"
 #include "QuizTables.h"
-#include "platform/Twips.h"
 #include "state/AppState.h"
 #include "topic/SceneMarks.h"
 #include "topic/TopicScreen.h"
-#include "topic/TopicTables.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
@@ -16,15 +15,13 @@ namespace wortblick {
 
 QuizController::QuizController(TopicScreen& screen, ExerciseContext& context)
     : labelTimer3(screen.app().platform.clock, 500), soundTimer3(screen.app().platform.clock, 20),
-      promptWordTimer(screen.app().platform.clock, 800),
       pauseTimer1(screen.app().platform.clock, 100), soundTimer4(screen.app().platform.clock, 100),
       soundTimer5(screen.app().platform.clock, 800), timerFlash(screen.app().platform.clock, 500),
       timerWait(screen.app().platform.clock, 3000), screen_(screen), context_(context),
-      run_(*context.hooks, context.state),
+      run_(*context.hooks, context.state), prompt_(screen.app()),
       form_(new QuizForm(screen.app(), &screen, screen.picture1())) {
     labelTimer3.onTimeout([this] { promptStep(); });
     soundTimer3.onTimeout([this] { speakStep(); });
-    promptWordTimer.onTimeout([this] { promptWordStep(); });
     pauseTimer1.onTimeout([this] { allowStep(); });
     soundTimer4.onTimeout([this] { reactStep(); });
     soundTimer5.onTimeout([this] { clickedWordStep(); });
@@ -45,33 +42,13 @@ void QuizController::start() {
 
 void QuizController::promptStep() {
     labelTimer3.stop();
-    const QuestionPrompt prompt = run_.prompt();
-    QLabel* label = screen_.label();
-    label->setText(prompt.labelText);
-    const int width = twips(label->sizeHint().width());
-    placeTwips(label, promptLabelLeft(screen_.topicIndex(), width), twips(label->y()), width,
-               LabelHeight);
-    label->show();
-    label->raise();
+    showPromptLabel(screen_, run_.prompt().labelText);
     soundTimer3.start();
 }
 
 void QuizController::speakStep() {
     soundTimer3.stop();
-    speech_ = run_.promptSpeech();
-    screen_.app().playSoundFile(speech_.first);
-    if (speech_.word.isEmpty()) {
-        pauseTimer1.start();
-        return;
-    }
-    promptWordTimer.setInterval(speech_.wordPauseMs);
-    promptWordTimer.start();
-}
-
-void QuizController::promptWordStep() {
-    promptWordTimer.stop();
-    screen_.app().playSoundFile(speech_.word);
-    pauseTimer1.start();
+    prompt_.speak(run_.promptSpeech(), [this] { pauseTimer1.start(); });
 }
 
 void QuizController::allowStep() {
@@ -167,9 +144,10 @@ void QuizController::stopFlashing() {
 }
 
 void QuizController::stopTimers() {
-    for (Timer* timer : {&labelTimer3, &soundTimer3, &promptWordTimer, &pauseTimer1, &soundTimer4,
-                         &soundTimer5, &timerFlash, &timerWait})
+    for (Timer* timer : {&labelTimer3, &soundTimer3, &pauseTimer1, &soundTimer4, &soundTimer5,
+                         &timerFlash, &timerWait})
         timer->stop();
+    prompt_.stop();
 }
 
 void QuizController::end() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExercisePrompt.h"
 #include "QuizRun.h"
 #include "platform/Timer.h"
 #include "topic/ModeController.h"
@@ -15,12 +16,12 @@ struct ExerciseContext;
 
 // The Quiz mode: ten objects are named in the label and by voice, the pupil clicks them. Each
 // step of the quiz runs on a timer or on the answer of the QuizForm:
-//   LabelTimer3 shows the prompt, SoundTimer3 speaks it (PromptWordTimer adds the word where the
-//   prompt is a lead-in and the word's own sound), PauseTimer1 lets answers count 100 ms later;
-//   a counted click starts SoundTimer4, which plays the praise or the wrong-answer sound,
-//   SoundTimer5 then speaks the clicked word; after the third miss TimerFlash flashes the asked
-//   object and TimerWait closes the question 3 s later. The screen's timers keep running while
-//   the dialog is up; stop() ends the quiz at any step and keeps the best score earned.
+//   LabelTimer3 shows the prompt, SoundTimer3 speaks it (the prompt's PromptWordTimer adds the
+//   word where the prompt is a lead-in and the word's own sound), PauseTimer1 lets answers count
+//   100 ms later; a counted click starts SoundTimer4, which plays the praise or the wrong-answer
+//   sound, SoundTimer5 then speaks the clicked word; after the third miss TimerFlash flashes the
+//   asked object and TimerWait closes the question 3 s later. The screen's timers keep running
+//   while the dialog is up; stop() ends the quiz at any step and keeps the best score earned.
 class QuizController : public ModeController {
   public:
     QuizController(TopicScreen& screen, ExerciseContext& context);
@@ -36,7 +37,6 @@ class QuizController : public ModeController {
 
     Timer labelTimer3;
     Timer soundTimer3;
-    Timer promptWordTimer;
     Timer pauseTimer1;
     Timer soundTimer4;
     Timer soundTimer5;
@@ -46,7 +46,6 @@ class QuizController : public ModeController {
   private:
     void promptStep();
     void speakStep();
-    void promptWordStep();
     void allowStep();
     void reactStep();
     void clickedWordStep();
@@ -61,8 +60,8 @@ class QuizController : public ModeController {
     TopicScreen& screen_;
     ExerciseContext& context_;
     QuizRun run_;
+    SpokenPrompt prompt_;
     QuizForm* form_; // a child window of the screen
-    PromptSpeech speech_;
     QString clickedWordSound_;
     int flashing_ = -1; // the region whose mark flashes
     bool flashShown_ = false;

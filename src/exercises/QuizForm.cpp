@@ -9,8 +9,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
 
 namespace wortblick {
 
@@ -32,26 +30,12 @@ QLabel* polishTip(const QString& text, QWidget* parent) {
     return tip;
 }
 
-void setTip(QWidget* control, const TooltipRow* row, int language, int score) {
-    if (!row)
-        return;
-    if (std::optional<QString> text = row->text(language, score, MaxRunScore))
-        control->setToolTip(*text);
-}
-
 } // namespace
 
 QuizForm::QuizForm(AppState& app, QWidget* window, QWidget* picture1)
-    : QWidget(window, Qt::Dialog | Qt::FramelessWindowHint), timer1(app.platform.clock, 20),
-      timerLabel(app.platform.clock, 700), app_(app), window_(window), scene_(picture1) {
-    setObjectName(QStringLiteral("QuizForm"));
-    setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(QSize(3615, 1635)));
-    setAutoFillBackground(true);
+    : FramedDialog(QStringLiteral("QuizForm"), QSize(3615, 1635), window, picture1),
+      timer1(app.platform.clock, 20), timerLabel(app.platform.clock, 700), app_(app) {
     setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
-    setPalette(pal);
 
     // Takes the focus when the dialog opens, so that no button is focused.
     picture1_ = new QWidget(this);
@@ -135,13 +119,12 @@ void QuizForm::open(const QuizDialog& dialog, int score, int topOffset,
         comOK_->show();
     } else {
         command1_->setText(dialog.command1);
-        setTip(command1_, dialog.command1Tip, language, score);
+        applyTooltip(command1_, dialog.command1Tip, language, score);
         command2_->show();
         comOK_->hide();
     }
     // Centred across the screen, over the mode bar below the scene.
-    const QRect screen = window_->screen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, window_->y() + scene_->y() + px(topOffset));
+    placeCentred(topOffset);
     if (dialog.dress)
         timer1.start();
     show();
@@ -161,16 +144,16 @@ void QuizForm::dress() {
     comAgain_->setVisible(comOK_->isVisibleTo(this));
     if (shown_.kind != QuizDialog::Kind::Final) {
         if (shown_.labelTip) {
-            setTip(label1_, shown_.labelTip, language, score_);
+            applyTooltip(label1_, shown_.labelTip, language, score_);
         } else {
             label1_->setToolTip({});
             command1_->show();
             comAgain_->hide();
         }
     } else {
-        setTip(label1_, shown_.labelTip, language, score_);
-        setTip(comAgain_, &quizTooltip(QuizTip::FinalAgain), language, score_);
-        setTip(comOK_, &quizTooltip(QuizTip::FinalEnd), language, score_);
+        applyTooltip(label1_, shown_.labelTip, language, score_);
+        applyTooltip(comAgain_, &quizTooltip(QuizTip::FinalAgain), language, score_);
+        applyTooltip(comOK_, &quizTooltip(QuizTip::FinalEnd), language, score_);
     }
     picture1_->setFocus();
 }
@@ -227,15 +210,6 @@ void QuizForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (isVisible())
         (comOK_->isVisibleTo(this) ? comOK_ : command2_)->click();
-}
-
-void QuizForm::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    // The blue frame along the inside edge.
-    QPainter p(this);
-    p.setPen(QPen(QColor(0, 0, 0xFF), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace wortblick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FramedDialog.h"
 #include "QuizRun.h"
 #include "platform/Timer.h"
 
@@ -17,7 +18,7 @@ class FaceButton;
 // at once, and the completion receives true ("Weiter", "Noch einmal") or false ("Beenden")
 // after the dialog has hidden itself. Closed by the window manager, it answers false. It stays
 // alive between showings, so it keeps its tooltips.
-class QuizForm : public QWidget {
+class QuizForm : public FramedDialog {
     Q_OBJECT
   public:
     QuizForm(AppState& app, QWidget* window, QWidget* picture1);
@@ -44,7 +45,6 @@ class QuizForm : public QWidget {
     Timer timerLabel;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +56,6 @@ class QuizForm : public QWidget {
     void answer(bool goOn);
 
     AppState& app_;
-    QWidget* window_;
-    QWidget* scene_;
     QLabel* label1_;
     FaceButton* command1_;
     FaceButton* command2_;

@@ -1,6 +1,7 @@
 #include "CommonTopicScreen.h"
 
 #include "exercises/QuizController.h"
+#include "exercises/TestController.h"
 #include "topic/ModeBar.h"
 
 namespace wortblick {
@@ -21,6 +22,8 @@ std::unique_ptr<ModeController> CommonTopicScreen::makeController(int mode) {
     switch (mode) {
     case QuizMode:
         return std::make_unique<QuizController>(*this, exercises());
+    case TestMode:
+        return std::make_unique<TestController>(*this, exercises());
     default:
         return TopicScreen::makeController(mode);
     }

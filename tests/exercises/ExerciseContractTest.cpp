@@ -1,6 +1,8 @@
 #include "ExerciseScreen.h"
 #include "exercises/QuizController.h"
 #include "exercises/QuizForm.h"
+#include "exercises/TestController.h"
+#include "exercises/TestForms.h"
 #include "topic/ModeBar.h"
 
 #include <functional>
@@ -22,7 +24,7 @@ void answerQuiz(ExerciseFixture& f, bool right) {
     const int asked = f.state().currentQuestion();
     f.click(right ? asked : wrongAnswerFor(f.screen->topicIndex(), asked));
 }
-Lead waitQuiz(int ms) {
+Lead wait(int ms) {
     return [ms](ExerciseFixture& f) { f.clock.advance(ms); };
 }
 Lead quizAnswered(bool right, int thenMs) {
@@ -60,6 +62,24 @@ Lead quizToTheEnd() {
     };
 }
 
+// Answers `count` of the test's questions, the first of them wrong, and waits `thenMs` after
+// the last answer (400 ms after the others).
+Lead testAnswered(int count, int thenMs) {
+    return [=](ExerciseFixture& f) {
+        for (int i = 0; i < count; ++i) {
+            answerQuiz(f, i > 0);
+            f.clock.advance(i + 1 < count ? 400 : thenMs);
+        }
+    };
+}
+Lead testReviewed(int thenMs) {
+    return [=](ExerciseFixture& f) {
+        testAnswered(int(f.state().questionList.size()), 400)(f);
+        dynamic_cast<TestController&>(*f.screen->controller(TestMode)).form().comYes()->click();
+        f.clock.advance(thenMs);
+    };
+}
+
 struct Row {
     const char* name;
     int topic;
@@ -69,10 +89,10 @@ struct Row {
 
 const QList<Row>& rows() {
     static const QList<Row> all = {
-        {"Quiz, prompt pending", Bathroom, QuizMode, waitQuiz(100)},
-        {"Quiz, prompt shown", Bathroom, QuizMode, waitQuiz(510)},
-        {"Quiz, prompt's word pending", Numbers, QuizMode, waitQuiz(530)},
-        {"Quiz, answers count", Bathroom, QuizMode, waitQuiz(700)},
+        {"Quiz, prompt pending", Bathroom, QuizMode, wait(100)},
+        {"Quiz, prompt shown", Bathroom, QuizMode, wait(510)},
+        {"Quiz, prompt's word pending", Numbers, QuizMode, wait(530)},
+        {"Quiz, answers count", Bathroom, QuizMode, wait(700)},
         {"Quiz, verdict pending", Bathroom, QuizMode, quizAnswered(true, 50)},
         {"Quiz, right answer's dialog", Bathroom, QuizMode, quizAnswered(true, 100)},
         {"Quiz, clicked word pending under the dialog", Bathroom, QuizMode,
@@ -80,6 +100,12 @@ const QList<Row>& rows() {
         {"Quiz, answer flashing", Bathroom, QuizMode, quizMissedThrice(1200)},
         {"Quiz, dialog over the flashing answer", Bathroom, QuizMode, quizMissedThrice(3000)},
         {"Quiz, final score", Bathroom, QuizMode, quizToTheEnd()},
+        {"Test, prompt pending", Bathroom, TestMode, wait(100)},
+        {"Test, prompt spoken", Bathroom, TestMode, wait(600)},
+        {"Test, prompt's word pending", Numbers, TestMode, wait(530)},
+        {"Test, pause after an answer", Bathroom, TestMode, testAnswered(3, 200)},
+        {"Test, result dialog", Bathroom, TestMode, testAnswered(32, 400)},
+        {"Test, review dialog, mark flashing", Bathroom, TestMode, testReviewed(700)},
     };
     return all;
 }

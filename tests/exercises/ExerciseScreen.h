@@ -10,19 +10,20 @@
 namespace wortblick::test {
 
 // A scene of small square regions 0 to 99 in rows of ten, each with a frame and an arrow, so
-// that every region of a pool can be clicked and every mark shown.
+// that every region of a pool can be clicked and every mark shown. The rows keep clear of the
+// prompt's rows (Europe's near the top, the others' at the bottom) and of the mode bars.
 inline QByteArray gridScene(int count = 100) {
     QStringList regions, frames, arrows;
     for (int i = 0; i < count; ++i) {
-        const int left = (i % 10) * 1000, top = (i / 10) * 750;
+        const int left = (i % 10) * 1000, top = 1900 + (i / 10) * 600;
         regions
-            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 600, 600]})").arg(i).arg(left).arg(top);
+            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 550, 550]})").arg(i).arg(left).arg(top);
         frames
-            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 600, 600]})").arg(i).arg(left).arg(top);
+            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 550, 550]})").arg(i).arg(left).arg(top);
         arrows << QStringLiteral(R"({"i": %1, "at": [%2, %3], "dir": "left"})")
                       .arg(i)
                       .arg(left + 900)
-                      .arg(top + 300);
+                      .arg(top + 275);
     }
     return QStringLiteral(R"({"picture": [13935, 9999], "regions": [%1], "frames": [%2],
         "arrows": [%3]})")
