@@ -16,7 +16,7 @@ namespace wortblick {
 QuizController::QuizController(TopicScreen& screen, ExerciseContext& context)
     : labelTimer3(screen.app().platform.clock, 500), soundTimer3(screen.app().platform.clock, 20),
       pauseTimer1(screen.app().platform.clock, 100), soundTimer4(screen.app().platform.clock, 100),
-      soundTimer5(screen.app().platform.clock, 800), timerFlash(screen.app().platform.clock, 500),
+      soundTimer5(screen.app().platform.clock, 800), flash(screen),
       timerWait(screen.app().platform.clock, 3000), screen_(screen), context_(context),
       run_(*context.hooks, context.state), prompt_(screen.app()),
       form_(new QuizForm(screen.app(), &screen, screen.picture1())) {
@@ -25,7 +25,6 @@ QuizController::QuizController(TopicScreen& screen, ExerciseContext& context)
     pauseTimer1.onTimeout([this] { allowStep(); });
     soundTimer4.onTimeout([this] { reactStep(); });
     soundTimer5.onTimeout([this] { clickedWordStep(); });
-    timerFlash.onTimeout([this] { flashStep(); });
     timerWait.onTimeout([this] {
         timerWait.stop();
         quizNext();
@@ -90,10 +89,7 @@ void QuizController::reactStep() {
         showDialog(run_.retryDialog());
         return;
     case QuizReactionStep::Then::FlashAnswer:
-        flashing_ = run_.askedRegion();
-        flashShown_ = true;
-        screen_.marks().setMarkVisible(flashing_, true);
-        timerFlash.start();
+        flash.show(run_.askedRegion());
         timerWait.start();
         return;
     }
@@ -102,11 +98,6 @@ void QuizController::reactStep() {
 void QuizController::clickedWordStep() {
     soundTimer5.stop();
     screen_.app().playSoundFile(clickedWordSound_);
-}
-
-void QuizController::flashStep() {
-    flashShown_ = !flashShown_;
-    screen_.marks().setMarkVisible(flashing_, flashShown_);
 }
 
 void QuizController::quizNext() {
@@ -121,7 +112,7 @@ void QuizController::showDialog(const QuizDialog& dialog) {
 }
 
 void QuizController::dialogClosed(bool goOn) {
-    stopFlashing();
+    flash.hide();
     switch (run_.dialogClosed(goOn)) {
     case QuizAfterDialog::AskQuestion:
         labelTimer3.start();
@@ -137,15 +128,9 @@ void QuizController::dialogClosed(bool goOn) {
     }
 }
 
-void QuizController::stopFlashing() {
-    timerFlash.stop();
-    if (flashing_ >= 0)
-        screen_.marks().setMarkVisible(std::exchange(flashing_, -1), false);
-}
-
 void QuizController::stopTimers() {
-    for (Timer* timer : {&labelTimer3, &soundTimer3, &pauseTimer1, &soundTimer4, &soundTimer5,
-                         &timerFlash, &timerWait})
+    for (Timer* timer :
+         {&labelTimer3, &soundTimer3, &pauseTimer1, &soundTimer4, &soundTimer5, &timerWait})
         timer->stop();
     prompt_.stop();
 }
@@ -160,7 +145,7 @@ void QuizController::end() {
 void QuizController::stop() {
     stopTimers();
     form_->cancel();
-    stopFlashing();
+    flash.hide();
     context_.state.answerAllowed = false;
     screen_.hideWord();
 }

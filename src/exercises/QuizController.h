@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExercisePrompt.h"
+#include "FlashingMark.h"
 #include "QuizRun.h"
 #include "platform/Timer.h"
 #include "topic/ModeController.h"
@@ -40,7 +41,8 @@ class QuizController : public ModeController {
     Timer pauseTimer1;
     Timer soundTimer4;
     Timer soundTimer5;
-    Timer timerFlash;
+    // TimerFlash: the asked object after the third miss.
+    FlashingMark flash;
     Timer timerWait;
 
   private:
@@ -49,12 +51,10 @@ class QuizController : public ModeController {
     void allowStep();
     void reactStep();
     void clickedWordStep();
-    void flashStep();
     void quizNext();
     void showDialog(const QuizDialog& dialog);
     void dialogClosed(bool goOn);
     void end();
-    void stopFlashing();
     void stopTimers();
 
     TopicScreen& screen_;
@@ -63,8 +63,6 @@ class QuizController : public ModeController {
     SpokenPrompt prompt_;
     QuizForm* form_; // a child window of the screen
     QString clickedWordSound_;
-    int flashing_ = -1; // the region whose mark flashes
-    bool flashShown_ = false;
 };
 
 } // namespace wortblick

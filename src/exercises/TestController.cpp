@@ -3,7 +3,6 @@
 #include "ExerciseContext.h"
 #include "TestForms.h"
 #include "state/AppState.h"
-#include "topic/SceneMarks.h"
 #include "topic/TopicScreen.h"
 #include "widgets/Widgets.h"
 
@@ -11,17 +10,13 @@ namespace wortblick {
 
 TestController::TestController(TopicScreen& screen, ExerciseContext& context)
     : labelTimer3(screen.app().platform.clock, 500), soundTimer3(screen.app().platform.clock, 20),
-      timerWait2(screen.app().platform.clock, 400), timerFlash2(screen.app().platform.clock, 500),
-      screen_(screen), context_(context), run_(*context.hooks, context.state),
-      prompt_(screen.app()), form_(new TestForm(screen.app(), &screen, screen.picture1())),
+      timerWait2(screen.app().platform.clock, 400), flash2(screen), screen_(screen),
+      context_(context), run_(*context.hooks, context.state), prompt_(screen.app()),
+      form_(new TestForm(screen.app(), &screen, screen.picture1())),
       nextForm_(new TestNextForm(screen.app(), &screen, screen.picture1())) {
     labelTimer3.onTimeout([this] { promptStep(); });
     soundTimer3.onTimeout([this] { speakStep(); });
     timerWait2.onTimeout([this] { nextQuestion(); });
-    timerFlash2.onTimeout([this] {
-        markShown_ = !markShown_;
-        screen_.marks().setMarkVisible(reviewRegion_, markShown_);
-    });
 }
 
 TestController::~TestController() = default;
@@ -79,26 +74,16 @@ void TestController::showError(const std::optional<ReviewItem>& item) {
         end();
         return;
     }
-    if (item->region != reviewRegion_) {
-        hideError();
-        reviewRegion_ = item->region;
-        markShown_ = true;
-        screen_.marks().setMarkVisible(reviewRegion_, true);
-        timerFlash2.start();
-    }
+    // "Noch einmal" shows the same error again; its mark goes on flashing.
+    if (item->region != flash2.region())
+        flash2.show(item->region);
     screen_.app().playSoundFile(item->wordSound);
     nextForm_->command1()->setEnabled(item->nextEnabled);
     nextForm_->openAt(item->place, [this](ReviewAnswer answer) {
         if (answer != ReviewAnswer::Repeat)
-            hideError();
+            flash2.hide();
         showError(run_.reviewClosed(answer));
     });
-}
-
-void TestController::hideError() {
-    timerFlash2.stop();
-    if (reviewRegion_ >= 0)
-        screen_.marks().setMarkVisible(std::exchange(reviewRegion_, -1), false);
 }
 
 void TestController::end() {
@@ -110,7 +95,7 @@ void TestController::stopAll() {
     for (Timer* timer : {&labelTimer3, &soundTimer3, &timerWait2})
         timer->stop();
     prompt_.stop();
-    hideError();
+    flash2.hide();
     screen_.hideWord();
 }
 

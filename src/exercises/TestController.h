@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExercisePrompt.h"
+#include "FlashingMark.h"
 #include "TestRun.h"
 #include "platform/Timer.h"
 #include "topic/ModeController.h"
@@ -30,19 +31,19 @@ class TestController : public ModeController {
 
     TestForm& form() const { return *form_; }
     TestNextForm& nextForm() const { return *nextForm_; }
-    int reviewRegion() const { return reviewRegion_; }
+    int reviewRegion() const { return flash2.region(); }
 
     Timer labelTimer3;
     Timer soundTimer3;
     Timer timerWait2;
-    Timer timerFlash2;
+    // TimerFlash2: the object of the error the review shows.
+    FlashingMark flash2;
 
   private:
     void promptStep();
     void speakStep();
     void nextQuestion();
     void showError(const std::optional<ReviewItem>& item);
-    void hideError();
     void end();
     void stopAll();
 
@@ -52,8 +53,6 @@ class TestController : public ModeController {
     SpokenPrompt prompt_;
     TestForm* form_; // child windows of the screen
     TestNextForm* nextForm_;
-    int reviewRegion_ = -1;
-    bool markShown_ = false;
 };
 
 } // namespace wortblick

@@ -2,6 +2,7 @@
 
 #include "exercises/QuizController.h"
 #include "exercises/TestController.h"
+#include "exercises/WritingController.h"
 #include "topic/ModeBar.h"
 
 namespace wortblick {
@@ -22,6 +23,8 @@ std::unique_ptr<ModeController> CommonTopicScreen::makeController(int mode) {
     switch (mode) {
     case QuizMode:
         return std::make_unique<QuizController>(*this, exercises());
+    case WritingMode:
+        return std::make_unique<WritingController>(*this, exercises());
     case TestMode:
         return std::make_unique<TestController>(*this, exercises());
     default:

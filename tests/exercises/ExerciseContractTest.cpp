@@ -3,6 +3,8 @@
 #include "exercises/QuizForm.h"
 #include "exercises/TestController.h"
 #include "exercises/TestForms.h"
+#include "exercises/WriterForms.h"
+#include "exercises/WritingController.h"
 #include "topic/ModeBar.h"
 
 #include <functional>
@@ -80,6 +82,26 @@ Lead testReviewed(int thenMs) {
     };
 }
 
+WritingController& writingOf(TopicScreen& s) {
+    return dynamic_cast<WritingController&>(*s.controller(WritingMode));
+}
+// Writes `count` words right, going on with "Weiter" after each but the last, and waits
+// `thenMs` after the last check.
+Lead wordsWritten(int count, int thenMs) {
+    return [=](ExerciseFixture& f) {
+        WritingController& writing = writingOf(*f.screen);
+        for (int i = 0; i < count; ++i) {
+            typeInto(writing.writer().text1(), writing.run().word().expected());
+            QTest::keyClick(writing.writer().text1(), Qt::Key_Return);
+            if (i + 1 < count) {
+                writing.writer().command1()->click();
+                f.clock.advance(500);
+            }
+        }
+        f.clock.advance(thenMs);
+    };
+}
+
 struct Row {
     const char* name;
     int topic;
@@ -100,6 +122,15 @@ const QList<Row>& rows() {
         {"Quiz, answer flashing", Bathroom, QuizMode, quizMissedThrice(1200)},
         {"Quiz, dialog over the flashing answer", Bathroom, QuizMode, quizMissedThrice(3000)},
         {"Quiz, final score", Bathroom, QuizMode, quizToTheEnd()},
+        {"Writing, first word", Bathroom, WritingMode, wait(700)},
+        {"Writing, word to be spoken", Bathroom, WritingMode, wordsWritten(1, 200)},
+        {"Writing, closing after Weiter", Bathroom, WritingMode,
+         [](ExerciseFixture& f) {
+             wordsWritten(1, 0)(f);
+             writingOf(*f.screen).writer().command1()->click();
+             f.clock.advance(100);
+         }},
+        {"Writing, result", Bathroom, WritingMode, wordsWritten(10, 600)},
         {"Test, prompt pending", Bathroom, TestMode, wait(100)},
         {"Test, prompt spoken", Bathroom, TestMode, wait(600)},
         {"Test, prompt's word pending", Numbers, TestMode, wait(530)},

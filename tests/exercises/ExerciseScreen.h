@@ -5,6 +5,8 @@
 #include "topic/ScreenFixture.h"
 #include "topics/CommonTopicScreen.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStringList>
 
 namespace wortblick::test {
@@ -29,6 +31,14 @@ inline QByteArray gridScene(int count = 100) {
         "arrows": [%3]})")
         .arg(regions.join(','), frames.join(','), arrows.join(','))
         .toUtf8();
+}
+
+// Each character as a key press that carries it, as a keyboard layout delivers it.
+inline void typeInto(QWidget* box, const QString& keys) {
+    for (QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
 }
 
 // A topic screen with its exercises on the grid scene; the questions come from a script.
