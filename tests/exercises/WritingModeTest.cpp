@@ -52,6 +52,11 @@ class WritingModeTest : public QObject {
         QCOMPARE(w.label1()->text(), QString("Das ist der "));
         QCOMPARE(f.box(), QString("????????"));
         QCOMPARE(f.sound.names(), QStringList{"gen201.wav"});
+        // The word's object flashes under the dialog.
+        const QList<QWidget*> mark = visibleMarks(*f.screen);
+        QCOMPARE(mark.size(), 1);
+        f.clock.advance(500);
+        QCOMPARE(visibleMarks(*f.screen), QList<QWidget*>());
         f.type("f");
         QCOMPARE(f.box(), QString("F???????"));
         f.type("ußboden");
