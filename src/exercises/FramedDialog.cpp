@@ -1,6 +1,7 @@
 #include "FramedDialog.h"
 
 #include "platform/Twips.h"
+#include "state/AppState.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -16,6 +17,17 @@ FramedDialog::FramedDialog(const QString& name, QSize sizeTwips, QWidget* window
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
     setPalette(pal);
+}
+
+FramedDialog::~FramedDialog() {
+    if (languageSource_)
+        languageSource_->unregisterTooltips(this);
+}
+
+void FramedDialog::followLanguage(AppState& app, std::function<void(int)> apply) {
+    apply(app.tooltipLanguage());
+    app.registerTooltips(this, std::move(apply));
+    languageSource_ = &app;
 }
 
 void FramedDialog::placeCentred(int topTwips) {

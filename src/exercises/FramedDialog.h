@@ -3,8 +3,11 @@
 #include "Tooltips.h"
 
 #include <QWidget>
+#include <functional>
 
 namespace wortblick {
+
+class AppState;
 
 // The exercises' small dialogs: a light yellow window without title bar, application-modal
 // (but shown without blocking), with a blue frame along its inside edge.
@@ -13,8 +16,11 @@ class FramedDialog : public QWidget {
   public:
     // `window` is the topic screen, `picture1` its scene area; sizes are in twips.
     FramedDialog(const QString& name, QSize sizeTwips, QWidget* window, QWidget* picture1);
+    ~FramedDialog() override;
 
   protected:
+    // Sets the tooltips that follow the instruction language now and at every new choice.
+    void followLanguage(AppState& app, std::function<void(int languageIndex)> apply);
     // Places the dialog centred across the screen, `topTwips` below the scene's top.
     void placeCentred(int topTwips);
     QWidget* ownerWindow() const { return window_; }
@@ -25,6 +31,7 @@ class FramedDialog : public QWidget {
   private:
     QWidget* window_;
     QWidget* scene_;
+    AppState* languageSource_ = nullptr;
 };
 
 // Left edge, in screen pixels, of a window of that width centred across the screen of `window`.

@@ -2,6 +2,7 @@
 
 #include "QuizTables.h"
 #include "Scoring.h"
+#include "app/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
@@ -96,6 +97,10 @@ QuizForm::QuizForm(AppState& app, QWidget* window, QWidget* picture1)
         comOK_->hide();
     });
 
+    followLanguage(app, [this](int language) {
+        command1_->setToolTip(shellTooltip(ShellControl::QuizFormNext, language));
+        command2_->setToolTip(shellTooltip(ShellControl::QuizFormEnd, language));
+    });
     timer1.onTimeout([this] {
         timer1.stop();
         dress();

@@ -1,5 +1,6 @@
 #include "WriterForms.h"
 
+#include "app/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
@@ -160,6 +161,10 @@ Writer::Writer(AppState& app, WritingRun& run, QWidget* window, QWidget* picture
     connect(comOK_, &QPushButton::clicked, this, [this] { check(); });
     connect(command2_, &QPushButton::clicked, this, [this] { finishWord(true); });
 
+    followLanguage(app, [this](int language) {
+        command1_->setToolTip(shellTooltip(ShellControl::WriterHelp, language));
+        command2_->setToolTip(shellTooltip(ShellControl::WriterEnd, language));
+    });
     timer1.onTimeout([this] {
         timer1.stop();
         applyTooltip(command1_, &run_.command1Tooltip(), app_.languageIndex);

@@ -236,37 +236,47 @@ class QuizModeTest : public QObject {
     }
 
     // The tooltips of the second-try dialog by instruction language; German empties them.
+    // "Beenden" keeps the one the language choice gave it.
     void tooltipsByLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("tryAgain");
         QTest::addColumn<QString>("wrongTip");
         QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("end");
         QTest::newRow("English") << 0 << " Try again "
                                  << " Wrong! "
-                                 << " Next ";
+                                 << " Next "
+                                 << " End ";
         QTest::newRow("French") << 1 << " Essaie encore "
                                 << " Faux!"
-                                << " Suivant ";
+                                << " Suivant "
+                                << " Finir ";
         QTest::newRow("German") << 2 << ""
+                                << ""
                                 << ""
                                 << "";
         QTest::newRow("Spanish") << 3 << " Intente nuevamente "
                                  << " Incorrecto "
-                                 << " Siguiente ";
+                                 << " Siguiente "
+                                 << " Terminar ";
         QTest::newRow("Polish") << 4 << ""
                                 << ""
-                                << "";
+                                << ""
+                                << " Koniec ";
     }
     void tooltipsByLanguage() {
         QFETCH(int, language);
         QFETCH(QString, tryAgain);
         QFETCH(QString, wrongTip);
         QFETCH(QString, next);
+        QFETCH(QString, end);
         QuizFixture f;
         f.openTopic(Bathroom, language);
+        f.app.applyLanguage(language);
         f.startQuiz({asked});
         f.answer(wrong);
         QCOMPARE(f.form().command1()->toolTip(), tryAgain);
+        QCOMPARE(f.form().command2()->toolTip(), end);
         f.clock.advance(20);
         QCOMPARE(f.form().label1()->toolTip(), wrongTip);
         f.goOn();
