@@ -89,7 +89,7 @@ void QuizController::reactStep() {
         showDialog(run_.retryDialog());
         return;
     case QuizReactionStep::Then::FlashAnswer:
-        flash.show(run_.askedRegion());
+        flash.show(context_.hooks->markRegion(run_.askedRegion()));
         timerWait.start();
         return;
     }

@@ -75,13 +75,17 @@ void TestController::showError(const std::optional<ReviewItem>& item) {
         return;
     }
     // "Noch einmal" shows the same error again; its mark goes on flashing.
-    if (item->region != flash2.region())
-        flash2.show(item->region);
+    if (item->region != reviewRegion_) {
+        reviewRegion_ = item->region;
+        flash2.show(context_.hooks->markRegion(reviewRegion_));
+    }
     screen_.app().playSoundFile(item->wordSound);
     nextForm_->command1()->setEnabled(item->nextEnabled);
     nextForm_->openAt(item->place, [this](ReviewAnswer answer) {
-        if (answer != ReviewAnswer::Repeat)
+        if (answer != ReviewAnswer::Repeat) {
             flash2.hide();
+            reviewRegion_ = -1;
+        }
         showError(run_.reviewClosed(answer));
     });
 }
@@ -96,6 +100,7 @@ void TestController::stopAll() {
         timer->stop();
     prompt_.stop();
     flash2.hide();
+    reviewRegion_ = -1;
     screen_.hideWord();
 }
 

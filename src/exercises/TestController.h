@@ -31,7 +31,8 @@ class TestController : public ModeController {
 
     TestForm& form() const { return *form_; }
     TestNextForm& nextForm() const { return *nextForm_; }
-    int reviewRegion() const { return flash2.region(); }
+    // The region of the error the review shows; -1 outside the review.
+    int reviewRegion() const { return reviewRegion_; }
 
     Timer labelTimer3;
     Timer soundTimer3;
@@ -53,6 +54,7 @@ class TestController : public ModeController {
     SpokenPrompt prompt_;
     TestForm* form_; // child windows of the screen
     TestNextForm* nextForm_;
+    int reviewRegion_ = -1;
 };
 
 } // namespace wortblick

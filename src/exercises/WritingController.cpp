@@ -25,7 +25,7 @@ void WritingController::start() {
 
 void WritingController::presentWord() {
     const WriterWord word = run_.presentWord();
-    flash.show(word.region);
+    flash.show(context_.hooks->markRegion(word.region));
     if (!word.leadInSound.isEmpty())
         screen_.app().playSoundFile(word.leadInSound);
     writer_->open(word, [this](bool ended) { wordClosed(ended); });

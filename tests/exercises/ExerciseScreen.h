@@ -50,6 +50,12 @@ struct ExerciseFixture : ScreenFixture {
         common = static_cast<CommonTopicScreen*>(screen.get());
         return *common;
     }
+    // A screen of a class of the test's own (a topic with hooks of its own).
+    template <class Screen> Screen& openTopicAs(int topic) {
+        Screen& s = openAs<Screen>(topic, gridScene());
+        common = &s;
+        return s;
+    }
     // The next exercises draw these regions first, then go on at random.
     void script(QList<int> regions, std::uint32_t seed = 1) {
         const int topic = screen->topicIndex();

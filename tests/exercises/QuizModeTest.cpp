@@ -41,6 +41,21 @@ const int wrong = 0;
 const QString askedPrompt = "Bathroom\\Bath321.wav";
 const QString wrongWord = "Bathroom\\Bath100.wav";
 
+// A topic that marks another region than the asked one (as Family marks the person's).
+struct MarkNext : ExerciseHooks {
+    using ExerciseHooks::ExerciseHooks;
+    int markRegion(int index) const override { return index + 1; }
+};
+class MarkNextScreen : public CommonTopicScreen {
+  public:
+    using CommonTopicScreen::CommonTopicScreen;
+
+  protected:
+    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override {
+        return std::make_unique<MarkNext>(topicIndex());
+    }
+};
+
 } // namespace
 
 class QuizModeTest : public QObject {
@@ -114,6 +129,19 @@ class QuizModeTest : public QObject {
         if (misses < 3)
             QCOMPARE(f.form().label1()->text(), QString("Richtig !"));
         QCOMPARE(f.form().command1()->text(), QString("Weiter"));
+    }
+
+    // A topic's own hook chooses the mark that flashes after the third miss.
+    void aTopicChoosesTheMark() {
+        QuizFixture f;
+        TopicScreen& s = f.openTopicAs<MarkNextScreen>(Bathroom);
+        f.startQuiz({asked});
+        for (int m = 0; m < 3; ++m) {
+            f.answer(wrong);
+            if (m < 2)
+                f.goOn();
+        }
+        QCOMPARE(visibleMarks(s), QList<QWidget*>{s.marks().shape2(asked + 1)});
     }
 
     // Clicks before the question is asked, and during the verdict, count no attempt.
