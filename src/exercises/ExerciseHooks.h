@@ -41,6 +41,9 @@ class ExerciseHooks {
     virtual WrongAnswerSounds wrongAnswer(int asked, int clicked) const;
     // The word sound of an index, as the words mode plays it.
     virtual QString wordSound(int index) const;
+    // The region whose mark flashes for an asked index (the answer after the third miss, the
+    // word being written, the error under review).
+    virtual int markRegion(int index) const { return index; }
     // The label, the part to type and the lead-in sound of the writing exercise.
     virtual WordPresentation presentWord(int index, const QString& word) const;
 

@@ -67,6 +67,11 @@ class WritingRun {
     Typing key(char16_t key);
     Typing caretKey(CaretKey key);
     Typing letterButton(char16_t letter);
+    // A click in the box puts the caret there.
+    void placeCaret(int position) {
+        if (boxEnabled_)
+            word_.setCaret(position);
+    }
     // "Hilf mir!": a check when the last question mark was revealed.
     std::optional<WriterCheck> help();
     WriterCheck check();

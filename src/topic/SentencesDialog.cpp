@@ -79,11 +79,14 @@ void SentencesDialog::placeAndDress() {
         for (int k = 0; k < 3; ++k)
             buttons[k]->setToolTip(QString::fromUtf8(tooltips[language][k]));
     }
+    move(placement());
+}
+
+QPoint SentencesDialog::placement() const {
     // Centred across the screen, over the lower part of the scene just above the mode bar.
     const QRect screen = window_->screen()->geometry();
     const int left = screen.x() + (screen.width() - width()) / 2;
-    const int top = window_->y() + picture1_->y() + px(dialogOffset);
-    move(left, top);
+    return {left, window_->y() + picture1_->y() + px(dialogOffset)};
 }
 
 void SentencesDialog::answer(SentencesAnswer answer) {
@@ -93,6 +96,7 @@ void SentencesDialog::answer(SentencesAnswer answer) {
         command1_->setEnabled(true);
         command1_->setFocus();
     }
+    timer1.stop();
     hide();
     if (auto done = std::exchange(done_, nullptr))
         done(answer);

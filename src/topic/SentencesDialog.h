@@ -13,10 +13,10 @@ class FaceButton;
 // What the pupil answered: "Weiter", "Noch einmal" or "Beenden".
 enum class SentencesAnswer { Next = 1, Again = 2, End = 3 };
 
-// The dialog between two sentences. It is application-modal but never blocks: open() returns at
-// once, and the completion receives the answer after the dialog has hidden itself. Closed by
-// the window manager, it answers "Beenden". It stays alive between its showings, so it keeps
-// its tooltips and the state of "Weiter".
+// The dialog between two sentences (and, placed by the error it shows, the test's review). It is
+// application-modal but never blocks: open() returns at once, and the completion receives the
+// answer after the dialog has hidden itself. Closed by the window manager, it answers "Beenden". It
+// stays alive between its showings, so it keeps its tooltips and the state of "Weiter".
 class SentencesDialog : public QWidget {
     Q_OBJECT
   public:
@@ -36,6 +36,12 @@ class SentencesDialog : public QWidget {
     Timer timer1;
 
   protected:
+    // Where the dialog stands, in screen pixels; by default centred across the screen over
+    // the lower part of the scene.
+    virtual QPoint placement() const;
+    QWidget* ownerWindow() const { return window_; }
+    QWidget* sceneArea() const { return picture1_; }
+
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

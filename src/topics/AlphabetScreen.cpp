@@ -46,7 +46,7 @@ class LetterWords : public ModeController {
 
 AlphabetScreen::AlphabetScreen(AppState& app, TopicHost& host, int topicIndex,
                                std::optional<SceneLayout> scene)
-    : TopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
     button(SongMode)->setText(QStringLiteral("Lied"));
     button(SentencesMode)->setEnabled(false);
 }
@@ -60,7 +60,7 @@ std::unique_ptr<ModeController> AlphabetScreen::makeController(int mode) {
     case SentencesMode:
         return nullptr;
     default:
-        return TopicScreen::makeController(mode);
+        return CommonTopicScreen::makeController(mode);
     }
 }
 

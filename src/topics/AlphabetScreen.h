@@ -1,13 +1,13 @@
 #pragma once
 
-#include "topic/TopicScreen.h"
+#include "CommonTopicScreen.h"
 
 namespace wortblick {
 
 // The alphabet: the letters are the scene, a click says a letter by its sound, and the fifth
 // mode button ("Lied") sings the alphabet song with a frame running over the letters.
 // There are no sentences.
-class AlphabetScreen : public TopicScreen {
+class AlphabetScreen : public CommonTopicScreen {
     Q_OBJECT
   public:
     AlphabetScreen(AppState& app, TopicHost& host, int topicIndex,

@@ -53,7 +53,7 @@ QLabel* makeTreeLabel(QWidget* parent, const SceneControl& control) {
 
 FamilyScreen::FamilyScreen(AppState& app, TopicHost& host, int topicIndex,
                            std::optional<SceneLayout> scene)
-    : TopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
     buildTreeLabels();
     buildChooser();
     if (polish_ && label1_) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HoverPicture.h"
-#include "topic/TopicScreen.h"
+#include "CommonTopicScreen.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ class PictureBox;
 // The family tree, seen from Peter, Birgit or Robert: the same person is "sein Bruder",
 // "ihr Neffe" or "sein Enkel". In Words mode a chooser panel picks the point of view; the
 // sentences walk through the persons one after another, each with its picture and answer.
-class FamilyScreen : public TopicScreen {
+class FamilyScreen : public CommonTopicScreen {
     Q_OBJECT
   public:
     FamilyScreen(AppState& app, TopicHost& host, int topicIndex,

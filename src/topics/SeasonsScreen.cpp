@@ -9,7 +9,7 @@ namespace wortblick {
 
 SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
                              std::optional<SceneLayout> scene)
-    : TopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(14.25);
     font.setBold(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HoverPicture.h"
-#include "topic/TopicScreen.h"
+#include "CommonTopicScreen.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +12,7 @@ class ClickLabel;
 
 // Seasons, months, days and dates: four groups of words, each under its heading on the scene.
 // With Polish the months heading shows its Polish word as a picture instead of a tooltip.
-class SeasonsScreen : public TopicScreen {
+class SeasonsScreen : public CommonTopicScreen {
     Q_OBJECT
   public:
     SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,

@@ -31,7 +31,7 @@ QFont signFont(const QString& text, const QSize& board) {
 
 ShopsScreen::ShopsScreen(AppState& app, TopicHost& host, int topicIndex,
                          std::optional<SceneLayout> scene)
-    : TopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
     for (const SceneControl& c : this->scene().controls) {
         if (c.name != QLatin1String("Label1") || c.index < 0)
             continue;

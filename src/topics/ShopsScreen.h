@@ -1,6 +1,6 @@
 #pragma once
 
-#include "topic/TopicScreen.h"
+#include "CommonTopicScreen.h"
 
 #include <QMap>
 
@@ -11,7 +11,7 @@ class ClickLabel;
 // The shopping street: a shop is named by its sign over the shop front instead of the word
 // label, when the pupil points at it and when a sentence is about it. A click on a sign is a
 // click on its shop.
-class ShopsScreen : public TopicScreen {
+class ShopsScreen : public CommonTopicScreen {
     Q_OBJECT
   public:
     ShopsScreen(AppState& app, TopicHost& host, int topicIndex,

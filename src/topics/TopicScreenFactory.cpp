@@ -1,6 +1,7 @@
 #include "TopicScreenFactory.h"
 
 #include "AlphabetScreen.h"
+#include "CommonTopicScreen.h"
 #include "FamilyScreen.h"
 #include "SeasonsScreen.h"
 #include "ShopsScreen.h"
@@ -21,7 +22,7 @@ TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
     case Shops:
         return new ShopsScreen(app, host, topicIndex, std::move(scene));
     default:
-        return new TopicScreen(app, host, topicIndex, std::move(scene));
+        return new CommonTopicScreen(app, host, topicIndex, std::move(scene));
     }
 }
 

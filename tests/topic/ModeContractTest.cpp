@@ -23,17 +23,6 @@ const QPoint onBath(20, 30);
 // What a mode does before it is switched away from, as steps on the screen.
 enum class Lead { Rest, RestAndClick, Run, RunToDialogThenAgain };
 
-QList<QWidget*> visibleMarks(TopicScreen& s) {
-    QList<QWidget*> out;
-    for (QWidget* w : s.picture1()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool modeBar = qobject_cast<FaceButton*>(w) || w == s.shape3();
-        const bool region = s.marks().clickFrames().contains(static_cast<ClickLabel*>(w));
-        if (!modeBar && !region && w->isVisibleTo(&s))
-            out << w;
-    }
-    return out;
-}
-
 } // namespace
 
 // Whatever a mode was doing when the pupil switches to another mode, nothing of it is left:
@@ -99,13 +88,9 @@ class ModeContractTest : public QObject {
         }
         f.clock.advance(switchAtMs);
 
-        s.modeSwitch(switchTo);
-        QCOMPARE(f.clock.runningTimers(), 0);
-        const qsizetype heard = f.sound.played.size();
-        f.clock.advance(60000);
-        QCOMPARE(f.sound.played.size(), heard);
-        QVERIFY(!f.labelShows());
-        QCOMPARE(visibleMarks(s), QList<QWidget*>());
+        f.switchLeavesNothing(switchTo);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!sentencesOf(s).dialog().isVisible());
         QVERIFY(s.button(MenuMode)->isEnabled());
         QCOMPARE(s.probe.starts, switchTo == QuizMode ? 1 : 0);

@@ -33,6 +33,19 @@ inline SentencesController& sentencesOf(TopicScreen& s) {
     return dynamic_cast<SentencesController&>(*s.controller(SentencesMode));
 }
 
+// What shows over the scene besides the mode bar and the click regions: labels, marks,
+// frames, pictures.
+inline QList<QWidget*> visibleMarks(TopicScreen& s) {
+    QList<QWidget*> out;
+    for (QWidget* w : s.picture1()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool modeBar = qobject_cast<FaceButton*>(w) || w == s.shape3();
+        const bool region = s.marks().clickFrames().contains(static_cast<ClickLabel*>(w));
+        if (!modeBar && !region && w->isVisibleTo(&s))
+            out << w;
+    }
+    return out;
+}
+
 // A mode of a test's own for the modes that have no controller yet: counts what reaches it.
 struct ProbeController : ModeController {
     int starts = 0;
@@ -134,6 +147,18 @@ struct ScreenFixture : TestPlatform, TopicHost {
     }
     // The pointer moves over the scene where there is no region.
     void moveOverBackground(QPoint pixels) { moveTo(screen->picture1(), pixels); }
+
+    // Switches the mode and checks that nothing of the old one still runs, sounds later or
+    // shows over the scene.
+    void switchLeavesNothing(int mode) {
+        screen->modeSwitch(mode);
+        QCOMPARE(clock.runningTimers(), 0);
+        const qsizetype heard = sound.played.size();
+        clock.advance(60000);
+        QCOMPARE(sound.played.size(), heard);
+        QVERIFY(!labelShows());
+        QCOMPARE(visibleMarks(*screen), QList<QWidget*>());
+    }
 
     bool labelShows() const { return !screen->label()->isHidden(); }
     QPoint labelAtTwips() const { return twips(screen->label()->pos()); }

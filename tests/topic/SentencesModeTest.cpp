@@ -452,7 +452,8 @@ class SentencesModeTest : public QObject {
         QFETCH(int, after);
         QFETCH(int, mode);
         ScreenFixture f;
-        TopicScreen& s = f.open(topic, sentenceScene());
+        // The exercises that follow are probes here: only what the sentences leave counts.
+        TopicScreen& s = f.openAs<ProbeScreen>(topic, sentenceScene());
         s.button(SentencesMode)->click();
         f.clock.advance(after);
         const qint64 switchedAt = f.clock.nowMs();

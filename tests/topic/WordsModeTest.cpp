@@ -289,7 +289,8 @@ class WordsModeTest : public QObject {
 
     void wordsActOnlyInWordsMode() {
         ScreenFixture f;
-        TopicScreen& s = f.open(Bathroom, bathroomScene);
+        // The quiz is a probe here: only what the words mode does counts.
+        TopicScreen& s = f.openAs<ProbeScreen>(Bathroom, bathroomScene);
         s.button(QuizMode)->click();
         f.moveOver(5, onBath);
         f.clock.advance(300);
@@ -333,7 +334,7 @@ class WordsModeTest : public QObject {
 
     void theModeSwitchDropsAPendingWord() {
         ScreenFixture f;
-        TopicScreen& s = f.open(Bathroom, bathroomScene);
+        TopicScreen& s = f.openAs<ProbeScreen>(Bathroom, bathroomScene);
         f.moveOver(5, onBath);
         f.clock.advance(300);
         f.clickOn(5, onBath);

@@ -1,0 +1,46 @@
+#include "ExercisePrompt.h"
+
+#include "QuizTables.h"
+#include "platform/Twips.h"
+#include "state/AppState.h"
+#include "topic/TopicScreen.h"
+#include "topic/TopicTables.h"
+#include "widgets/Widgets.h"
+
+#include <QLabel>
+
+namespace wortblick {
+
+void showPromptLabel(TopicScreen& screen, const QString& text) {
+    QLabel* label = screen.label();
+    label->setText(text);
+    const int width = twips(label->sizeHint().width());
+    placeTwips(label, promptLabelLeft(screen.topicIndex(), width), twips(label->y()), width,
+               LabelHeight);
+    label->show();
+    label->raise();
+}
+
+SpokenPrompt::SpokenPrompt(AppState& app) : promptWordTimer(app.platform.clock, 800), app_(app) {
+    promptWordTimer.onTimeout([this] {
+        promptWordTimer.stop();
+        app_.playSoundFile(word_);
+        if (spoken_)
+            spoken_();
+    });
+}
+
+void SpokenPrompt::speak(const PromptSpeech& speech, std::function<void()> spoken) {
+    spoken_ = std::move(spoken);
+    app_.playSoundFile(speech.first);
+    if (speech.word.isEmpty()) {
+        if (spoken_)
+            spoken_();
+        return;
+    }
+    word_ = speech.word;
+    promptWordTimer.setInterval(speech.wordPauseMs);
+    promptWordTimer.start();
+}
+
+} // namespace wortblick

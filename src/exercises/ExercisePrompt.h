@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ExerciseHooks.h"
+#include "platform/Timer.h"
+
+#include <functional>
+
+namespace wortblick {
+
+class AppState;
+class TopicScreen;
+
+// Shows the written prompt of the quiz and the test in the screen's label, centred over the
+// scene (or where the topic centres it) at the label's prompt height.
+void showPromptLabel(TopicScreen& screen, const QString& text);
+
+// Speaks a prompt: its first sound at once and, where the prompt is a lead-in and the word's
+// own sound, the word after its pause (PromptWordTimer); then calls back.
+class SpokenPrompt {
+  public:
+    explicit SpokenPrompt(AppState& app);
+
+    void speak(const PromptSpeech& speech, std::function<void()> spoken);
+    void stop() { promptWordTimer.stop(); }
+
+    Timer promptWordTimer;
+
+  private:
+    AppState& app_;
+    QString word_;
+    std::function<void()> spoken_;
+};
+
+} // namespace wortblick

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Tooltips.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace wortblick {
+
+class AppState;
+
+// The exercises' small dialogs: a light yellow window without title bar, application-modal
+// (but shown without blocking), with a blue frame along its inside edge.
+class FramedDialog : public QWidget {
+    Q_OBJECT
+  public:
+    // `window` is the topic screen, `picture1` its scene area; sizes are in twips.
+    FramedDialog(const QString& name, QSize sizeTwips, QWidget* window, QWidget* picture1);
+    ~FramedDialog() override;
+
+  protected:
+    // Sets the tooltips that follow the instruction language now and at every new choice.
+    void followLanguage(AppState& app, std::function<void(int languageIndex)> apply);
+    // Places the dialog centred across the screen, `topTwips` below the scene's top.
+    void placeCentred(int topTwips);
+    QWidget* ownerWindow() const { return window_; }
+    QWidget* sceneArea() const { return scene_; }
+
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QWidget* window_;
+    QWidget* scene_;
+    AppState* languageSource_ = nullptr;
+};
+
+// Left edge, in screen pixels, of a window of that width centred across the screen of `window`.
+int centredLeft(const QWidget* window, int width);
+
+// Gives a control the tooltip of a row in a language; a row without text for it (or none)
+// leaves the tooltip as it is.
+void applyTooltip(QWidget* control, const TooltipRow* row, int languageIndex, int score = 0,
+                  int outOf = 0);
+
+} // namespace wortblick

@@ -1,0 +1,153 @@
+#include "QuizController.h"
+
+#include "ExerciseContext.h"
+#include "ExercisePrompt.h"
+#include "QuizForm.h"
+#include "QuizTables.h"
+#include "state/AppState.h"
+#include "topic/SceneMarks.h"
+#include "topic/TopicScreen.h"
+#include "widgets/Widgets.h"
+
+#include <QLabel>
+
+namespace wortblick {
+
+QuizController::QuizController(TopicScreen& screen, ExerciseContext& context)
+    : labelTimer3(screen.app().platform.clock, 500), soundTimer3(screen.app().platform.clock, 20),
+      pauseTimer1(screen.app().platform.clock, 100), soundTimer4(screen.app().platform.clock, 100),
+      soundTimer5(screen.app().platform.clock, 800), flash(screen),
+      timerWait(screen.app().platform.clock, 3000), screen_(screen), context_(context),
+      run_(*context.hooks, context.state), prompt_(screen.app()),
+      form_(new QuizForm(screen.app(), &screen, screen.picture1())) {
+    labelTimer3.onTimeout([this] { promptStep(); });
+    soundTimer3.onTimeout([this] { speakStep(); });
+    pauseTimer1.onTimeout([this] { allowStep(); });
+    soundTimer4.onTimeout([this] { reactStep(); });
+    soundTimer5.onTimeout([this] { clickedWordStep(); });
+    timerWait.onTimeout([this] {
+        timerWait.stop();
+        quizNext();
+    });
+}
+
+QuizController::~QuizController() = default;
+
+void QuizController::start() {
+    std::unique_ptr<RandomSource> random = context_.newRandom();
+    run_.start(context_.quizMemory, *random);
+    labelTimer3.start();
+}
+
+void QuizController::promptStep() {
+    labelTimer3.stop();
+    showPromptLabel(screen_, run_.prompt().labelText);
+    soundTimer3.start();
+}
+
+void QuizController::speakStep() {
+    soundTimer3.stop();
+    prompt_.speak(run_.promptSpeech(), [this] { pauseTimer1.start(); });
+}
+
+void QuizController::allowStep() {
+    pauseTimer1.stop();
+    run_.allowAnswers();
+}
+
+void QuizController::labelClicked() {
+    // A click on the prompt says it again.
+    if (!screen_.label()->isHidden())
+        soundTimer3.start();
+}
+
+void QuizController::regionClicked(int, int index) {
+    const std::optional<QuizVerdict> verdict = run_.answer(index);
+    if (!verdict)
+        return;
+    screen_.hideWord();
+    if (verdict->right)
+        ProgressRecord::raiseBest(screen_.app().progress.quizBest[screen_.topicIndex()],
+                                  verdict->score);
+    soundTimer4.start();
+}
+
+void QuizController::reactStep() {
+    soundTimer4.stop();
+    const QuizReactionStep step = run_.react();
+    screen_.app().playSoundFile(step.sound);
+    if (!step.clickedWordSound.isEmpty()) {
+        clickedWordSound_ = step.clickedWordSound;
+        soundTimer5.setInterval(step.clickedWordDelayMs);
+        soundTimer5.start();
+    }
+    switch (step.then) {
+    case QuizReactionStep::Then::NextQuestion:
+        quizNext();
+        return;
+    case QuizReactionStep::Then::OfferRetry:
+        showDialog(run_.retryDialog());
+        return;
+    case QuizReactionStep::Then::FlashAnswer:
+        flash.show(context_.hooks->markRegion(run_.askedRegion()));
+        timerWait.start();
+        return;
+    }
+}
+
+void QuizController::clickedWordStep() {
+    soundTimer5.stop();
+    screen_.app().playSoundFile(clickedWordSound_);
+}
+
+void QuizController::quizNext() {
+    showDialog(run_.next());
+}
+
+void QuizController::showDialog(const QuizDialog& dialog) {
+    const int offset = dialog.kind == QuizDialog::Kind::Final
+                           ? QuizFinalDialogOffset
+                           : quizReaction(screen_.topicIndex()).verdictDialogOffset;
+    form_->open(dialog, context_.state.score, offset, [this](bool goOn) { dialogClosed(goOn); });
+}
+
+void QuizController::dialogClosed(bool goOn) {
+    flash.hide();
+    switch (run_.dialogClosed(goOn)) {
+    case QuizAfterDialog::AskQuestion:
+        labelTimer3.start();
+        return;
+    case QuizAfterDialog::Ended:
+        end();
+        return;
+    case QuizAfterDialog::Restart:
+        // "Noch einmal" presses the Quiz button again: a new quiz with new questions.
+        end();
+        screen_.modeSwitch(QuizMode);
+        return;
+    }
+}
+
+void QuizController::stopTimers() {
+    for (Timer* timer :
+         {&labelTimer3, &soundTimer3, &pauseTimer1, &soundTimer4, &soundTimer5, &timerWait})
+        timer->stop();
+    prompt_.stop();
+}
+
+void QuizController::end() {
+    // The clicked word still pending under the dialog is not said after the quiz.
+    stopTimers();
+    screen_.marks().hideAll();
+    screen_.endMode();
+}
+
+void QuizController::stop() {
+    stopTimers();
+    form_->cancel();
+    flash.hide();
+    context_.state.answerAllowed = false;
+    screen_.hideWord();
+}
+
+} // namespace wortblick

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ScriptedRandom.h"
+#include "content/ExercisePools.h"
+#include "topic/ScreenFixture.h"
+#include "topics/CommonTopicScreen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStringList>
+
+namespace wortblick::test {
+
+// A scene of small square regions 0 to 99 in rows of ten, each with a frame and an arrow, so
+// that every region of a pool can be clicked and every mark shown. The rows keep clear of the
+// prompt's rows (Europe's near the top, the others' at the bottom) and of the mode bars.
+inline QByteArray gridScene(int count = 100) {
+    QStringList regions, frames, arrows;
+    for (int i = 0; i < count; ++i) {
+        const int left = (i % 10) * 1000, top = 1900 + (i / 10) * 600;
+        regions
+            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 550, 550]})").arg(i).arg(left).arg(top);
+        frames
+            << QStringLiteral(R"({"i": %1, "rect": [%2, %3, 550, 550]})").arg(i).arg(left).arg(top);
+        arrows << QStringLiteral(R"({"i": %1, "at": [%2, %3], "dir": "left"})")
+                      .arg(i)
+                      .arg(left + 900)
+                      .arg(top + 275);
+    }
+    return QStringLiteral(R"({"picture": [13935, 9999], "regions": [%1], "frames": [%2],
+        "arrows": [%3]})")
+        .arg(regions.join(','), frames.join(','), arrows.join(','))
+        .toUtf8();
+}
+
+// Each character as a key press that carries it, as a keyboard layout delivers it.
+inline void typeInto(QWidget* box, const QString& keys) {
+    for (QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+// A topic screen with its exercises on the grid scene; the questions come from a script.
+struct ExerciseFixture : ScreenFixture {
+    CommonTopicScreen* common = nullptr;
+
+    CommonTopicScreen& openTopic(int topic, int language = 0) {
+        open(topic, gridScene(), language);
+        common = static_cast<CommonTopicScreen*>(screen.get());
+        return *common;
+    }
+    // A screen of a class of the test's own (a topic with hooks of its own).
+    template <class Screen> Screen& openTopicAs(int topic) {
+        Screen& s = openAs<Screen>(topic, gridScene());
+        common = &s;
+        return s;
+    }
+    // The next exercises draw these regions first, then go on at random.
+    void script(QList<int> regions, std::uint32_t seed = 1) {
+        const int topic = screen->topicIndex();
+        common->exercises().newRandom = [topic, regions, seed] {
+            return std::make_unique<ScriptedRandom>(quizPool(topic), regions, seed);
+        };
+    }
+    ExerciseState& state() const { return common->exercises().state; }
+    void click(int region) { clickOn(region, QPoint(5, 5)); }
+};
+
+} // namespace wortblick::test
