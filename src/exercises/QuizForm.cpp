@@ -2,7 +2,7 @@
 
 #include "QuizTables.h"
 #include "Scoring.h"
-#include "app/TooltipTable.h"
+#include "content/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"

@@ -1,6 +1,6 @@
 #include "WriterForms.h"
 
-#include "app/TooltipTable.h"
+#include "content/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
