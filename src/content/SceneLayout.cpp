@@ -192,6 +192,11 @@ std::optional<SceneLayout> parseSceneLayout(const QByteArray& json, QString* err
     return s;
 }
 
+QSize scenePictureArea(const SceneLayout& scene) {
+    // Single topics differ a little from the common size; their scene files say by how much.
+    return scene.isEmpty() ? QSize(13935, 9999) : scene.picture;
+}
+
 SceneLayout sceneLayout(const QString& form) {
     initSceneResources();
     QFile file(":/scenes/" + form + ".json");

@@ -7,6 +7,7 @@
 #include "TopicTables.h"
 #include "WordsController.h"
 #include "content/RegionClicks.h"
+#include "content/SoundNames.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/ScreenPlacement.h"
@@ -38,8 +39,6 @@ class ModeHighlight : public QWidget {
 
 namespace {
 const QColor screenGrey(0xC0, 0xC0, 0xC0);
-// The scene picture area; single topics differ a little, their scene files say by how much.
-const QSize commonSceneSize(13935, 9999);
 } // namespace
 
 TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -63,8 +62,11 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
     app_.windowMaximised = false;
     move(px(app_.homeLeft), px(app_.homeTop));
     picture1_->move(0, 0);
+    // The scene picture was most likely scaled for this box while the index page showed.
     if (!topic_.background.isEmpty())
-        picture1_->setPicture(app_.platform.pictures.load(topic_.background));
+        picture1_->setPicture(QPixmap::fromImage(app_.platform.pictures.scaled(
+            topic_.background, picture1_->size(), picture1_->devicePixelRatioF())));
+    app_.platform.sound.prepare(topicSoundNames(topicIndex));
 }
 
 TopicScreen::~TopicScreen() = default;
@@ -86,7 +88,7 @@ const SceneRegion* TopicScreen::sceneRegion(int index) const {
 void TopicScreen::buildControls() {
     picture1_ = new PictureBox(this, screenGrey);
     picture1_->setFocusPolicy(Qt::StrongFocus);
-    const QSize sceneSize = scene_.isEmpty() ? commonSceneSize : scene_.picture;
+    const QSize sceneSize = scenePictureArea(scene_);
     placeTwips(picture1_, 0, 0, sceneSize.width(), sceneSize.height());
 
     // The regions and marks lie beneath the mode bar and the label.
