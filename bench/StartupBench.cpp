@@ -151,6 +151,7 @@ double measureStart(const QString& program, const QStringList& arguments) {
 struct TopicFigures {
     QList<double> firstOpen; // each topic's first opening, in catalogue order
     QList<double> opens;     // all openings after the first round
+    double startMegabytes = 0; // the index page showing, before any topic
     double indexMegabytes = 0;
     double topicMegabytes = 0;
 };
@@ -185,6 +186,7 @@ TopicFigures measureTopics(const QString& appDir, int rounds) {
     };
 
     TopicFigures figures;
+    figures.startMegabytes = residentMegabytes();
     for (int topic = 0; topic < TopicCount; ++topic) {
         figures.firstOpen << open(topic);
         QTest::qWait(100);
@@ -285,8 +287,8 @@ int main(int argc, char* argv[]) {
                 topics.firstOpen);
     printFigure("click on a title to topic screen painted, later openings", topics.opens);
     std::printf("first topic opened in the run: %.1f ms\n", topics.firstOpen.first());
-    std::printf("resident memory after opening all 36 topics: topic open %.1f MB, index page "
-                "%.1f MB\n",
-                topics.topicMegabytes, topics.indexMegabytes);
+    std::printf("resident memory: index page at start %.1f MB; after opening all 36 topics, "
+                "topic open %.1f MB, index page %.1f MB\n",
+                topics.startMegabytes, topics.topicMegabytes, topics.indexMegabytes);
     return 0;
 }

@@ -61,11 +61,11 @@ def one_run():
 
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-    first, later, gaps, missed = [], [], [], 0
+    first, later, gaps, missed = [], [], [], []
     for _ in range(runs):
         for k, (name, latency, gap) in enumerate(one_run()):
             if latency is None:
-                missed += 1
+                missed.append(name)
                 continue
             (first if k == 0 else later).append(latency)
             if gap is not None:
@@ -77,7 +77,8 @@ def main():
                 'sound due to first sample heard, ' + what if 'silence' not in what else what,
                 percentile(values, 0.5), percentile(values, 0.95), len(values), min(values),
                 max(values)))
-    print('sounds not heard: %d' % missed)
+    # A dropout splits a sound in the recording; a sound whose beginning was lost shows here.
+    print('sounds not found in the recording: %d %s' % (len(missed), ' '.join(missed)))
 
 
 if __name__ == '__main__':

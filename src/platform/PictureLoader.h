@@ -15,10 +15,10 @@ namespace wortblick {
 //
 // Large pictures (the scenes) can also be had scaled for the box they fill: scaled once per
 // size, by a worker thread ahead of time when prepareScaled() named them, else when asked for,
-// and kept for the most recently used, at most ScaledCacheBytes (three scenes at 96 dpi).
+// and kept for the most recently used, at most ScaledCacheBytes (two scenes at 96 dpi).
 class PictureLoader {
   public:
-    static constexpr qsizetype ScaledCacheBytes = 8 << 20;
+    static constexpr qsizetype ScaledCacheBytes = 6 << 20;
 
     explicit PictureLoader(AssetFinder pictures);
     virtual ~PictureLoader();

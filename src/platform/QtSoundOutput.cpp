@@ -13,7 +13,7 @@
 namespace wortblick {
 
 namespace {
-constexpr int BufferMicroseconds = 20000;
+constexpr int BufferMicroseconds = 25000;
 constexpr int TopUpMs = 4;
 } // namespace
 

@@ -18,7 +18,7 @@ namespace wortblick {
 class QtSoundPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
-    static constexpr qsizetype CacheBytes = 8 << 20;
+    static constexpr qsizetype CacheBytes = 4 << 20;
 
     // Plays through the program's audio device, opened now.
     explicit QtSoundPlayer(AssetFinder sounds, QObject* parent = nullptr);
