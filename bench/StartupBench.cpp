@@ -149,8 +149,8 @@ double measureStart(const QString& program, const QStringList& arguments) {
 }
 
 struct TopicFigures {
-    QList<double> firstOpen; // each topic's first opening, in catalogue order
-    QList<double> opens;     // all openings after the first round
+    QList<double> firstOpen;   // each topic's first opening, in catalogue order
+    QList<double> opens;       // all openings after the first round
     double startMegabytes = 0; // the index page showing, before any topic
     double indexMegabytes = 0;
     double topicMegabytes = 0;
