@@ -22,11 +22,66 @@
 
 using namespace wortblick;
 
+// How fast the program answers, as medians and 95th percentiles of repeated runs in ms:
+// process start to the title screen painted, against a bare Qt window started the same way;
+// a click on a topic title to the topic screen painted; resident memory after every topic was
+// opened once. The sound figures come from bench/sound_latency.py, which runs --sound-child.
+//
+//   wortblick_bench [runs]          measures and prints one line per figure
+//   wortblick_bench --title-child   (internal) starts like the program, prints when painted
+//   wortblick_bench --sound-child   (internal) plays a fixed schedule of sounds, printing each
+//                                   one's due time (CLOCK_MONOTONIC, ms) as its timer fires
+
+#include "app/IndexPage.h"
+#include "app/Main.h"
+#include "app/Titles.h"
+#include "content/SoundNames.h"
+#include "content/TopicCatalogue.h"
+#include "platform/RealPlatform.h"
+#include "platform/Timer.h"
+#include "state/AppState.h"
+#include "topic/TopicScreen.h"
+#include "topics/TopicScreenFactory.h"
+#include "widgets/Widgets.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+using namespace wortblick;
+
 namespace {
 
-double median(QList<double> values) {
+// The value below which that share of the values lie (nearest rank).
+double percentile(QList<double> values, double share) {
+    if (values.isEmpty())
+        return 0;
     std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values[values.size() / 2];
+    const auto rank = qsizetype(std::ceil(share * double(values.size())));
+    return values[std::clamp<qsizetype>(rank - 1, 0, values.size() - 1)];
+}
+
+void printFigure(const char* what, const QList<double>& values, const char* unit = "ms") {
+    std::printf("%s: median %.1f %s, p95 %.1f %s (%d samples, max %.1f)\n", what,
+                percentile(values, 0.5), unit, percentile(values, 0.95), unit, int(values.size()),
+                *std::max_element(values.begin(), values.end()));
+}
+
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
 }
 
 // Calls `painted` once the first paint event of any widget inside `window` has been handled.
@@ -82,43 +137,122 @@ int titleChild(const QString& appDir) {
     return 0;
 }
 
-double measureTitle(const QString& program) {
+double measureStart(const QString& program, const QStringList& arguments) {
     QProcess child;
     QElapsedTimer elapsed;
     elapsed.start();
-    child.start(program, {"--title-child"});
+    child.start(program, arguments);
     child.waitForReadyRead(20000);
     const double ms = elapsed.nsecsElapsed() / 1e6;
     child.waitForFinished(20000);
     return ms;
 }
 
-QList<double> measureTopics(const QString& appDir, int runs) {
+struct TopicFigures {
+    QList<double> firstOpen;   // each topic's first opening, in catalogue order
+    QList<double> opens;       // all openings after the first round
+    double startMegabytes = 0; // the index page showing, before any topic
+    double indexMegabytes = 0;
+    double topicMegabytes = 0;
+};
+
+// Opens topics as a pupil would: the pointer comes to rest on the title, and a moment later
+// (the time a child takes to click) it clicks; the time runs from the click to the topic screen
+// painted. Every topic is opened once, then the scene topics again for the given rounds.
+TopicFigures measureTopics(const QString& appDir, int rounds) {
     Run run(appDir);
     Main& start = run.start;
     IndexPage& page = start.indexPage();
     start.titles().hide();
     page.show();
-    QTest::qWait(200);
+    QTest::qWait(300);
 
-    QList<double> times;
+    const auto open = [&](int topic) {
+        QTest::mouseMove(page.pageSelector(topic), QPoint(5, 5));
+        QTest::qWait(200);
+        QElapsedTimer elapsed;
+        PaintWatch watch([&](QObject* o) {
+            return page.topicScreen() && isInside(o, &page.topicScreen()->window());
+        });
+        elapsed.start();
+        QTest::mouseClick(page.pageSelector(topic), Qt::LeftButton, {}, QPoint(5, 5));
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return elapsed.nsecsElapsed() / 1e6;
+    };
+    const auto close = [&] {
+        static_cast<TopicScreen&>(page.topicScreen()->window()).modeSwitch(MenuMode);
+        QTest::qWait(100);
+    };
+
+    TopicFigures figures;
+    figures.startMegabytes = residentMegabytes();
+    for (int topic = 0; topic < TopicCount; ++topic) {
+        figures.firstOpen << open(topic);
+        QTest::qWait(100);
+        if (topic == TopicCount - 1)
+            figures.topicMegabytes = residentMegabytes();
+        close();
+    }
+    QTest::qWait(300);
+    figures.indexMegabytes = residentMegabytes();
     const int topics[] = {Bathroom, LivingRoom, Kitchen, Bedroom, Pets, House, School, Europe};
-    for (int round = 0; round < runs; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (int topic : topics) {
-            QElapsedTimer elapsed;
-            PaintWatch watch([&](QObject* o) {
-                return page.topicScreen() && isInside(o, &page.topicScreen()->window());
-            });
-            elapsed.start();
-            QTest::mouseClick(page.pageSelector(topic), Qt::LeftButton, {}, QPoint(5, 5));
-            while (!watch.painted)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            times << elapsed.nsecsElapsed() / 1e6;
-            static_cast<TopicScreen&>(page.topicScreen()->window()).modeSwitch(MenuMode);
-            QTest::qWait(50);
+            figures.opens << open(topic);
+            close();
         }
     }
-    return times;
+    return figures;
+}
+
+double monotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Sounds on their timers, as the program plays them: the music 20 ms after the window shows,
+// the first sound of the run; then titles and words, two of them cutting off the one before.
+int soundChild(const QString& appDir) {
+    RealPlatform machine(appDir);
+    QStringList prepared{QStringLiteral("Music.wav")};
+    prepared << topicSoundNames(Bathroom);
+    machine.sound.prepare(prepared);
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    struct Step {
+        int atMs;
+        const char* name;
+    };
+    const Step steps[] = {{20, "Music.wav"},
+                          {900, "Bathroom\\Bath001.wav"},
+                          {1900, "Bathroom\\Bath105.wav"},
+                          {2900, "gen101.wav"},
+                          {3150, "gen102.wav"},
+                          {4200, "Bathroom\\Bath103.wav"},
+                          {4400, "Bathroom\\Bath104.wav"},
+                          {5600, "Bathroom\\Bath106.wav"},
+                          {6800, nullptr}};
+    std::vector<std::unique_ptr<Timer>> timers;
+    for (const Step& step : steps) {
+        auto timer = std::make_unique<Timer>(machine.clock, step.atMs);
+        Timer* t = timer.get();
+        timer->onTimeout([t, step, &machine] {
+            t->stop();
+            if (!step.name) {
+                QCoreApplication::quit();
+                return;
+            }
+            std::printf("due %.3f %s\n", monotonicMs(), step.name);
+            std::fflush(stdout);
+            machine.sound.play(QString::fromLatin1(step.name));
+        });
+        timer->start();
+        timers.push_back(std::move(timer));
+    }
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -127,21 +261,34 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The program's content lies beside the program, in the build folder.
     const QString appDir = QCoreApplication::applicationDirPath() + '/';
-    if (argc > 1 && QByteArray(argv[1]) == "--title-child")
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--title-child")
         return titleChild(appDir);
+    if (mode == "--sound-child")
+        return soundChild(appDir);
 
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
-    QList<double> title;
-    for (int i = 0; i < runs; ++i)
-        title << measureTitle(QCoreApplication::applicationFilePath());
-    const QList<double> topic = measureTopics(appDir, runs);
+    const QString bare = appDir + "wortblick_bare_window";
+    QList<double> title, window, ratio;
+    for (int i = 0; i < runs; ++i) {
+        title << measureStart(QCoreApplication::applicationFilePath(), {"--title-child"});
+        window << measureStart(bare, {});
+        ratio << title.last() / window.last();
+    }
+    printFigure("process start to title screen painted", title);
+    printFigure("process start to a bare Qt window painted", window);
     std::printf(
-        "process start to title screen painted: median %.1f ms (%d runs, min %.1f, max %.1f)\n",
-        median(title), int(title.size()), *std::min_element(title.begin(), title.end()),
-        *std::max_element(title.begin(), title.end()));
-    std::printf(
-        "click on a title to topic screen painted: median %.1f ms (%d opens, min %.1f, max %.1f)\n",
-        median(topic), int(topic.size()), *std::min_element(topic.begin(), topic.end()),
-        *std::max_element(topic.begin(), topic.end()));
+        "title / bare window: %.2f (ratio of the medians; per run: median %.2f, p95 %.2f)\n",
+        percentile(title, 0.5) / percentile(window, 0.5), percentile(ratio, 0.5),
+        percentile(ratio, 0.95));
+
+    const TopicFigures topics = measureTopics(appDir, runs);
+    printFigure("click on a title to topic screen painted, first opening of each topic",
+                topics.firstOpen);
+    printFigure("click on a title to topic screen painted, later openings", topics.opens);
+    std::printf("first topic opened in the run: %.1f ms\n", topics.firstOpen.first());
+    std::printf("resident memory: index page at start %.1f MB; after opening all 36 topics, "
+                "topic open %.1f MB, index page %.1f MB\n",
+                topics.startMegabytes, topics.topicMegabytes, topics.indexMegabytes);
     return 0;
 }

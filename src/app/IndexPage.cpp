@@ -3,6 +3,7 @@
 #include "IndexArtwork.h"
 #include "IndexLayout.h"
 #include "Messages.h"
+#include "content/SceneLayout.h"
 #include "content/TooltipTable.h"
 #include "content/TopicCatalogue.h"
 #include "platform/TextPicture.h"
@@ -57,6 +58,7 @@ IndexPage::IndexPage(AppState& app, TopicScreenFactory makeTopicScreen)
     move(px(app_.homeLeft), px(app_.homeTop));
     setFixedSize(normalClientSize(*this));
     app_.musicOn = true;
+    prepareSounds();
 }
 
 IndexPage::~IndexPage() {
@@ -297,9 +299,33 @@ void IndexPage::topicClosed() {
     topicScreen_.release()->window().deleteLater();
     restoreFullSizeScreen(*this, *picture1_, app_);
     show();
+    prepareSounds();
+    preparedTopic_ = -1;
+}
+
+// The music and the titles are what this page plays.
+void IndexPage::prepareSounds() {
+    QStringList names{QStringLiteral("Music.wav")};
+    for (int i = 0; i < TopicCount; ++i)
+        names << topicInfo(i).titleSound();
+    app_.platform.sound.prepare(names);
+}
+
+// A title under the pointer may be clicked next: its scene picture is made ready for the topic
+// screen's picture box.
+void IndexPage::preparePicture(int topicIndex) {
+    if (topicIndex < 0 || topicIndex == preparedTopic_)
+        return;
+    preparedTopic_ = topicIndex;
+    const TopicInfo& topic = topicInfo(topicIndex);
+    if (topic.background.isEmpty())
+        return;
+    app_.platform.pictures.prepareScaled(
+        topic.background, px(scenePictureArea(sceneLayout(topic.form))), devicePixelRatioF());
 }
 
 void IndexPage::hoverTitle(int topicIndex, QPoint twipsPos) {
+    preparePicture(topicIndex);
     if (app_.languageIndex < 4)
         return;
     if (polishLabel_[topicIndex]) {

@@ -69,6 +69,8 @@ class IndexPage : public QWidget, public TopicHost {
     void hoverTitle(int topicIndex, QPoint twipsPos);
     void hidePolishTitles();
     void showPendingPolishTitle();
+    void prepareSounds();
+    void preparePicture(int topicIndex);
 
     AppState& app_;
     TopicScreenFactory makeTopicScreen_;
@@ -81,6 +83,7 @@ class IndexPage : public QWidget, public TopicHost {
     std::unique_ptr<TopicWindow> topicScreen_;
     bool ending_ = false;
 
+    int preparedTopic_ = -1; // whose scene picture was last asked to be made ready
     int hoverTopic_ = -1;
     int hoverX_ = 0;
     int hoverY_ = 0;

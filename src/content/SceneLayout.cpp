@@ -216,4 +216,9 @@ std::optional<SceneLayout> parseSceneLayout(const QByteArray& json, QString* err
     return s;
 }
 
+QSize scenePictureArea(const SceneLayout& scene) {
+    // Single topics differ a little from the common size; their scene files say by how much.
+    return scene.isEmpty() ? QSize(13935, 9999) : scene.picture;
+}
+
 } // namespace wortblick

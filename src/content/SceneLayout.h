@@ -76,4 +76,7 @@ std::optional<SceneLayout> parseSceneLayout(const QByteArray& json, QString* err
 // the program. A topic without a scene file gives an empty layout.
 SceneLayout sceneLayout(const QString& form);
 
+// The scene picture area of a topic screen in twips: its scene's, else the common size.
+QSize scenePictureArea(const SceneLayout& scene);
+
 } // namespace wortblick

@@ -163,6 +163,15 @@ QString praiseSoundName(int score) {
     return QStringLiteral("gen1") + twoDigits(score / 3) + QStringLiteral(".wav");
 }
 
+QStringList topicSoundNames(int topicIndex) {
+    QList<SoundEntry> entries;
+    addTopicSounds(topicIndex, entries);
+    QStringList names;
+    for (const SoundEntry& e : entries)
+        names << e.name;
+    return names;
+}
+
 QList<SoundEntry> requestableSounds() {
     QList<SoundEntry> out;
     QStringList general = generalSoundNames();

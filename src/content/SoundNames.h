@@ -29,6 +29,10 @@ struct SoundEntry {
 // Ascending; Family's from every point of view.
 QList<int> soundedWordIndices(int topicIndex);
 
+// The sounds of one topic, the most used first: its title, its words, its sentences, then the
+// quiz prompts.
+QStringList topicSoundNames(int topicIndex);
+
 // Every sound the program can request, each name once. A click region that names nothing
 // still plays its own sound name; that sound is silence.
 QList<SoundEntry> requestableSounds();

@@ -17,13 +17,63 @@ QString PictureLoader::resolve(const QString& name) const {
     return {};
 }
 
-QPixmap PictureLoader::load(const QString& name) const {
+QImage PictureLoader::read(const QString& name) const {
     const QString path = resolve(name);
     if (path.isEmpty())
         return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap PictureLoader::load(const QString& name) const {
+    return QPixmap::fromImage(read(name));
+}
+
+namespace {
+QString scaledKey(const QString& name, QSize box, qreal density) {
+    return QStringLiteral("%1 %2 %3 %4").arg(box.width()).arg(box.height()).arg(density).arg(name);
+}
+} // namespace
+
+QSize PictureLoader::fittedSize(QSizeF picture, QSize box, qreal density) {
+    picture.scale(QSizeF(box), Qt::KeepAspectRatio);
+    return (picture * density).toSize();
+}
+
+// Runs on the cache's worker thread as well as on the user interface thread.
+std::optional<QImage> PictureLoader::makeScaled(const QString& key) const {
+    const QStringList parts = key.split(' ');
+    const QSize box(parts[0].toInt(), parts[1].toInt());
+    const qreal density = parts[2].toDouble();
+    const QString name = key.section(' ', 3);
+    QImage picture = read(name);
+    if (picture.isNull())
+        return std::nullopt;
+    // The format a window is painted from, so that showing it needs no conversion.
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+    QImage shown = picture.scaled(fittedSize(picture.size(), box, density), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(density);
+    return shown;
+}
+
+PictureLoader::PictureLoader(AssetFinder pictures)
+    : pictures_(std::move(pictures)),
+      scaled_(std::make_unique<AheadCache<QImage>>(
+          [this](const QString& key) { return makeScaled(key); },
+          [](const QImage& image) { return image.sizeInBytes(); }, ScaledCacheBytes)) {}
+
+PictureLoader::~PictureLoader() = default;
+
+QImage PictureLoader::scaled(const QString& name, QSize box, qreal density) const {
+    return scaled_->get(scaledKey(name, box, density)).value_or(QImage());
+}
+
+void PictureLoader::prepareScaled(const QString& name, QSize box, qreal density) const {
+    // Only the newest few are queued: the pointer may cross many titles on its way.
+    scaled_->prepare({scaledKey(name, box, density)}, 2);
 }
 
 } // namespace wortblick

@@ -1,67 +1,54 @@
 #include "QtSoundPlayer.h"
+
+#include "QtSoundOutput.h"
 #include "WavReader.h"
 
-#include <QApplication>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
 
 namespace wortblick {
 
-namespace {
-constexpr int RecentSounds = 32;
-} // namespace
-
-QtSoundPlayer::QtSoundPlayer(AssetFinder sounds, std::function<void()> beep, QObject* parent)
-    : QObject(parent), sounds_(std::move(sounds)), beep_(std::move(beep)) {
-    if (!beep_)
-        beep_ = [] { QApplication::beep(); };
+QtSoundPlayer::QtSoundPlayer(AssetFinder sounds, QObject* parent)
+    : QtSoundPlayer(std::move(sounds), *new QtSoundOutput, parent) {
+    ownOutput_.reset(&output_);
 }
 
-QtSoundPlayer::~QtSoundPlayer() {
-    if (sink_)
-        sink_->stop();
-}
+QtSoundPlayer::QtSoundPlayer(AssetFinder sounds, SoundOutput& output, QObject* parent)
+    : QObject(parent), sounds_(std::move(sounds)), output_(output),
+      cache_([this](const QString& name) { return load(name); },
+             [](const QByteArray& samples) { return samples.size(); }, CacheBytes) {}
 
-const QtSoundPlayer::Sound* QtSoundPlayer::load(const QString& path) {
-    for (qsizetype i = 0; i < recent_.size(); ++i) {
-        if (recent_[i].path == path) {
-            recent_.move(i, 0);
-            return &recent_.first();
-        }
-    }
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+// Runs on the cache's worker thread as well as on the user interface thread.
+std::optional<QByteArray> QtSoundPlayer::load(const QString& name) const {
+    const QString path = sounds_.find(name);
+    if (path.isEmpty())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    WavSound wav = readWav(file.readAll());
+        return std::nullopt;
+    // Only formats the output can surely play get through; a damaged file is no sound.
+    const WavSound wav = readWav(file.readAll());
     if (!wav.isValid())
-        return nullptr;
-    Sound sound{path, wav.format, std::move(wav.samples)};
-    recent_.prepend(std::move(sound));
-    if (recent_.size() > RecentSounds)
-        recent_.removeLast();
-    return &recent_.first();
+        return std::nullopt;
+    QByteArray converted = SoundOutput::convert(wav.format, wav.samples);
+    if (converted.isEmpty())
+        return std::nullopt;
+    return converted;
 }
 
-// A fresh output for every sound: QSoundEffect clipped the end of a sound the first time it
-// played (by about the time its output took to start), and an output that was stopped does
-// not reliably start again.
 void QtSoundPlayer::play(const QString& name) {
-    if (sink_) {
-        sink_->stop(); // cuts off the sound that plays, at once
-        sink_.reset();
-    }
-    playing_.close();
-    const QString path = sounds_.find(name);
-    const Sound* sound = path.isEmpty() ? nullptr : load(path);
-    if (!sound) {
-        beep_();
+    const std::optional<QByteArray> samples = cache_.get(name);
+    if (!samples) {
+        output_.play({}); // cuts off the sound that plays
+        output_.beep();
         return;
     }
-    sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), sound->format);
-    playing_.setData(sound->samples);
-    playing_.open(QIODevice::ReadOnly);
-    sink_->start(&playing_);
+    output_.play(*samples);
+}
+
+void QtSoundPlayer::prepare(const QStringList& names) {
+    cache_.prepare(names);
 }
 
 } // namespace wortblick

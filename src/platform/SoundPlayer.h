@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace wortblick {
 
@@ -12,6 +12,9 @@ class SoundPlayer {
 
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& name) = 0;
+    // Names sounds that are about to be played, so that they can be made ready ahead; the most
+    // urgent first. Changes nothing of what plays or when.
+    virtual void prepare(const QStringList& names) { Q_UNUSED(names); }
     // Silences whatever plays, by playing the silent sound like any other.
     void stop() { play(SilenceName); }
 };

@@ -7,6 +7,7 @@
 #include "TopicTables.h"
 #include "WordsController.h"
 #include "content/RegionClicks.h"
+#include "content/SoundNames.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/ScreenPlacement.h"
@@ -38,8 +39,6 @@ class ModeHighlight : public QWidget {
 
 namespace {
 const QColor screenGrey(0xC0, 0xC0, 0xC0);
-// The scene picture area; single topics differ a little, their scene files say by how much.
-const QSize commonSceneSize(13935, 9999);
 } // namespace
 
 TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -64,13 +63,16 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
     move(px(app_.homeLeft), px(app_.homeTop));
     picture1_->move(0, 0);
     // A topic without a background file may have its scene picture drawn as the scene's
-    // Picture1 control (the number and letter tiles).
+    // Picture1 control (the number and letter tiles). The picture was most likely scaled
+    // for this box while the index page showed.
     QString background = topic_.background;
     if (const SceneControl* drawn = scene_.control(QStringLiteral("Picture1"));
         background.isEmpty() && drawn)
         background = drawn->picture;
     if (!background.isEmpty())
-        picture1_->setPicture(app_.platform.pictures.load(background));
+        picture1_->setPicture(QPixmap::fromImage(app_.platform.pictures.scaled(
+            background, picture1_->size(), picture1_->devicePixelRatioF())));
+    app_.platform.sound.prepare(topicSoundNames(topicIndex));
 }
 
 TopicScreen::~TopicScreen() = default;
@@ -92,7 +94,7 @@ const SceneRegion* TopicScreen::sceneRegion(int index) const {
 void TopicScreen::buildControls() {
     picture1_ = new PictureBox(this, screenGrey);
     picture1_->setFocusPolicy(Qt::StrongFocus);
-    const QSize sceneSize = scene_.isEmpty() ? commonSceneSize : scene_.picture;
+    const QSize sceneSize = scenePictureArea(scene_);
     placeTwips(picture1_, 0, 0, sceneSize.width(), sceneSize.height());
 
     // The regions and marks lie beneath the mode bar and the label.

@@ -1,5 +1,6 @@
 #include "widgets/Widgets.h"
 
+#include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
@@ -73,7 +74,7 @@ PictureBox::PictureBox(QWidget* parent, const QColor& background)
 
 void PictureBox::setPicture(const QPixmap& picture) {
     picture_ = picture;
-    shown_ = {};
+    shown_ = picture;
     update();
 }
 
@@ -84,12 +85,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
         return;
     // The picture keeps its proportions and fills the box from the top left, as its scene was
     // drawn for a box of this size. It is scaled once for the box's size and density, so that
-    // repainting under a moving label costs no scaling.
+    // repainting under a moving label costs no scaling; a picture that is within a pixel of
+    // that size was scaled for the box before and is not scaled again.
     const qreal density = devicePixelRatioF();
-    QSizeF logical = picture_.size() / picture_.devicePixelRatio();
-    logical.scale(QSizeF(size()), Qt::KeepAspectRatio);
-    const QSize device = (logical * density).toSize();
-    if (shown_.size() != device) {
+    const QSize device = PictureLoader::fittedSize(
+        QSizeF(picture_.size()) / picture_.devicePixelRatio(), size(), density);
+    const QSize off = shown_.size() - device;
+    if (qAbs(off.width()) > 1 || qAbs(off.height()) > 1 || shown_.devicePixelRatio() != density) {
         shown_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         shown_.setDevicePixelRatio(density);
     }

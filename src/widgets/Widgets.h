@@ -42,7 +42,8 @@ class ClickLabel : public QLabel {
 };
 
 // A box that shows a picture scaled into its own size (pictures are made at twice the logical
-// size, so they stay sharp on dense screens), over a background colour.
+// size, so they stay sharp on dense screens), over a background colour. A picture that was
+// scaled for the box already (as PictureLoader::scaled() does) is drawn as it is.
 class PictureBox : public QWidget {
     Q_OBJECT
   public:

@@ -11,6 +11,7 @@
 #include "platform/LanguageStore.h"
 #include "platform/PictureLoader.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/SoundOutput.h"
 #include "platform/VirtualClock.h"
 #include "topic/ModeBar.h"
 #include "topic/TopicScreen.h"
@@ -85,11 +86,10 @@ QStringList snapshot(const QString& root) {
     return files;
 }
 
-// Hands every request to the real player and notes which of them beeped.
-class WatchedPlayer : public SoundPlayer {
+// Hands every request to the real player, over an output that notes which of them beeped.
+class WatchedPlayer : public SoundPlayer, private SoundOutput {
   public:
-    explicit WatchedPlayer(const QString& soundsDir)
-        : player_(AssetFinder(soundsDir), [this] { beeped << current_; }) {}
+    explicit WatchedPlayer(const QString& soundsDir) : player_(AssetFinder(soundsDir), *this) {}
     void play(const QString& name) override {
         current_ = name;
         player_.play(name);
@@ -97,6 +97,9 @@ class WatchedPlayer : public SoundPlayer {
     QStringList beeped;
 
   private:
+    void play(const QByteArray&) override {}
+    void beep() override { beeped << current_; }
+
     QString current_;
     QtSoundPlayer player_;
 };
