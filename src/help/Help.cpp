@@ -9,6 +9,7 @@
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -277,6 +278,12 @@ void Help::close() {
     hide();
     if (auto closed = std::exchange(closed_, nullptr))
         closed();
+}
+
+void Help::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible())
+        close();
 }
 
 void Help::openMakerPage() {

@@ -179,6 +179,25 @@ class HelpTest : public QObject {
         QCOMPARE(h.help.helpPage(), 0);
     }
 
+    // The window manager's close box closes the help as "Schließen" does, and the language
+    // selector as its "Cancel" does (the help with it).
+    void closedByTheWindowManager_data() {
+        QTest::addColumn<bool>("selector");
+        QTest::newRow("help") << false;
+        QTest::newRow("language selector") << true;
+    }
+    void closedByTheWindowManager() {
+        QFETCH(bool, selector);
+        OpenHelp h(selector ? -1 : 0);
+        QWidget& window = selector ? static_cast<QWidget&>(*h.help.lingoSelector()) : h.help;
+        QVERIFY(window.isVisible());
+        window.close();
+        QVERIFY(!h.help.isVisible());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(h.closings, 1);
+        QCOMPARE(h.app.languageIndex, selector ? -1 : 0);
+    }
+
     void flagsChangeTheLanguageAndItIsRemembered_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("storeFails");
