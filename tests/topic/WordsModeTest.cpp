@@ -127,6 +127,7 @@ class WordsModeTest : public QObject {
         QTest::newRow("another object") << "object";
         QTest::newRow("the label") << "label";
         QTest::newRow("the window margin") << "margin";
+        QTest::newRow("a mode button") << "button";
     }
     void leavingDropsAWordSoundThatHasNotStarted() {
         QFETCH(QString, onto);
@@ -143,6 +144,8 @@ class WordsModeTest : public QObject {
             f.moveOver(3, {10, 10});
         else if (onto == "label")
             f.moveTo(s.label(), {3, 3});
+        else if (onto == "button")
+            f.moveTo(s.button(SentencesMode), {5, 5});
         else
             f.moveTo(&s, {s.width() - 5, s.height() - 5});
         QVERIFY(!f.labelShows());
