@@ -271,6 +271,7 @@ void Help::showPage(int page) {
 }
 
 void Help::close() {
+    timer1.stop(); // closed before its opening step, it asks nothing afterwards
     hideNextPolish();
     hyperLabel_->hide();
     helpTitle_->clear();

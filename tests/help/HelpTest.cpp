@@ -198,6 +198,18 @@ class HelpTest : public QObject {
         QCOMPARE(h.app.languageIndex, selector ? -1 : 0);
     }
 
+    // "Schließen" pressed before the help's opening step: the step does not come afterwards,
+    // so no language selector stands over whatever opens next.
+    void closedAtOnceAsksNothingLater() {
+        TestPlatform machine;
+        Help help(machine.app);
+        help.open([] {});
+        help.comClose()->click();
+        machine.clock.advance(1000);
+        QVERIFY(!help.isVisible());
+        QVERIFY(!help.lingoSelector() || !help.lingoSelector()->isVisible());
+    }
+
     void flagsChangeTheLanguageAndItIsRemembered_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("storeFails");
