@@ -14,4 +14,4 @@ export WORTBLICK_MONKEY_STEPS=${1:-1000000}
 if [ -n "${2:-}" ]; then
     export WORTBLICK_MONKEY_SEED=$2
 fi
-QT_QPA_PLATFORM=offscreen "$build_dir/test_monkey"
+QT_QPA_PLATFORM=offscreen "$build_dir/test_monkey" -maxwarnings 0

@@ -210,8 +210,8 @@ class Monkey {
         stepsInRun_ = 0;
         pointerWindow_ = nullptr;
         run_ = std::make_unique<ProgramRun>(language, printerAccepts);
-        run_->clock.onFire = [this](const WatchedClock::Owner& owner) {
-            if (const QString why = timerMisplaced(owner); !why.isEmpty())
+        run_->clock.onFire = [this](const WatchedClock::Owner& owner, int intervalMs) {
+            if (const QString why = timerMisplaced(owner, intervalMs); !why.isEmpty())
                 fail(QStringLiteral("a timer fired: ") + why);
         };
         best_ = run_->app.progress;
@@ -415,23 +415,25 @@ class Monkey {
     }
 
     // Why a timer of this owner must not be running now; empty when it may.
-    QString timerMisplaced(const WatchedClock::Owner& owner) {
+    QString timerMisplaced(const WatchedClock::Owner& owner, int intervalMs) {
         TopicScreen* screen = run_->topicScreen();
         if (owner.screen != screen)
-            return QStringLiteral("a timer of a topic screen that has closed");
+            return QStringLiteral("a %1 ms timer of a topic screen that has closed")
+                .arg(intervalMs);
         if (owner.mode == NoMode)
             return {};
         ModeController* mine = screen->controller(owner.mode);
         if (!mine || screen->runningController() != mine)
-            return QStringLiteral("a timer of mode %1, which has ended (mode %2 runs)")
+            return QStringLiteral("a %1 ms timer of mode %2, which has ended (mode %3 runs)")
+                .arg(intervalMs)
                 .arg(owner.mode)
                 .arg(screen->screenMode());
         return {};
     }
 
     void checkTimers() {
-        run_->clock.forEachRunning([this](const WatchedClock::Owner& owner) {
-            if (const QString why = timerMisplaced(owner); !why.isEmpty())
+        run_->clock.forEachRunning([this](const WatchedClock::Owner& owner, int intervalMs) {
+            if (const QString why = timerMisplaced(owner, intervalMs); !why.isEmpty())
                 fail(QStringLiteral("a timer is running: ") + why);
         });
     }

@@ -9,7 +9,7 @@ class WatchedClock::Backend : public TimerBackend {
         inner_ = clock.time_.makeBackend([this, expired = std::move(expired)] {
             armed_ = true; // a repeating timer stays armed unless its handler stops it
             if (owner_ && clock_.onFire)
-                clock_.onFire(*owner_);
+                clock_.onFire(*owner_, intervalMs_);
             expired();
         });
         if (owner_)
@@ -19,6 +19,7 @@ class WatchedClock::Backend : public TimerBackend {
 
     void arm(int intervalMs) override {
         armed_ = true;
+        intervalMs_ = intervalMs;
         inner_->arm(intervalMs);
     }
     void disarm() override {
@@ -27,6 +28,7 @@ class WatchedClock::Backend : public TimerBackend {
     }
 
     bool armed() const { return armed_; }
+    int intervalMs() const { return intervalMs_; }
     const Owner& owner() const { return *owner_; }
 
   private:
@@ -34,16 +36,17 @@ class WatchedClock::Backend : public TimerBackend {
     std::shared_ptr<const Owner> owner_;
     std::unique_ptr<TimerBackend> inner_;
     bool armed_ = false;
+    int intervalMs_ = 0;
 };
 
 std::unique_ptr<TimerBackend> WatchedClock::makeBackend(std::function<void()> expired) {
     return std::make_unique<Backend>(*this, owner, std::move(expired));
 }
 
-void WatchedClock::forEachRunning(const std::function<void(const Owner&)>& visit) const {
+void WatchedClock::forEachRunning(const Visit& visit) const {
     for (const Backend* backend : watched_)
         if (backend->armed())
-            visit(backend->owner());
+            visit(backend->owner(), backend->intervalMs());
 }
 
 } // namespace wortblick::test

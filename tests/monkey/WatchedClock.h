@@ -22,6 +22,8 @@ class WatchedClock : public Clock {
         TopicScreen* screen = nullptr;
         int mode = 0;
     };
+    // A watched timer that runs: its owner and its interval.
+    using Visit = std::function<void(const Owner& owner, int intervalMs)>;
 
     explicit WatchedClock(VirtualClock& time) : time_(time) {}
 
@@ -30,10 +32,10 @@ class WatchedClock : public Clock {
 
     // The timers made from now on belong to this owner (none: nobody is watched).
     std::shared_ptr<const Owner> owner;
-    std::function<void(const Owner&)> onFire;
+    Visit onFire;
 
-    // Calls `visit` with the owner of every watched timer that is running now.
-    void forEachRunning(const std::function<void(const Owner&)>& visit) const;
+    // Calls `visit` for every watched timer that is running now.
+    void forEachRunning(const Visit& visit) const;
 
   private:
     class Backend;
