@@ -345,22 +345,21 @@ class Monkey {
             handle = owner->windowHandle();
         }
         Key pressed;
+        QString text;
         if (chance(0.6)) {
             const int letter = below(26);
             const bool capital = chance(0.2);
-            pressed = {Qt::Key(Qt::Key_A + letter), nullptr,
+            pressed = {Qt::Key(Qt::Key_A + letter), "",
                        capital ? Qt::ShiftModifier : Qt::NoModifier};
-            const QChar c = QChar('a' + letter);
-            log(QStringLiteral("key %1 in %2").arg(capital ? c.toUpper() : c).arg(describe(owner)));
-            QTest::sendKeyEvent(QTest::Click, handle, pressed.key,
-                                capital ? QString(c.toUpper()) : QString(c), pressed.modifiers);
-            return;
+            text = QChar((capital ? 'A' : 'a') + letter);
+        } else {
+            pressed = otherKeys[below(int(std::size(otherKeys)))];
+            text = QString::fromUtf8(pressed.text);
         }
-        pressed = otherKeys[below(int(std::size(otherKeys)))];
+        const bool printable = !text.isEmpty() && text[0].isPrint() && !text[0].isSpace();
         log(QStringLiteral("key %1 in %2")
-                .arg(QKeySequence(pressed.key).toString(), describe(owner)));
-        QTest::sendKeyEvent(QTest::Click, handle, pressed.key, QString::fromUtf8(pressed.text),
-                            pressed.modifiers);
+                .arg(printable ? text : QKeySequence(pressed.key).toString(), describe(owner)));
+        QTest::sendKeyEvent(QTest::Click, handle, pressed.key, text, pressed.modifiers);
     }
 
     // The window manager's close box (or Alt+F4) on any window; a window that a modal dialog
