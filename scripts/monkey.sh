@@ -11,6 +11,8 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$build_dir" --target test_monkey -- -j"$(nproc)"
 export WORTBLICK_MONKEY_STEPS=${1:-1000000}
+# A million steps take about a quarter of an hour: longer than Qt Test lets one test run.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-86400000}
 if [ -n "${2:-}" ]; then
     export WORTBLICK_MONKEY_SEED=$2
 fi

@@ -29,12 +29,15 @@ class MonkeyTest : public QObject {
         if (!stepsGiven || steps <= 0)
             steps = 20000;
 
+        // Said first, so that a crash or a hang can be replayed too.
+        qInfo("seed %llu, %ld steps (replay: scripts/monkey.sh %ld %llu)",
+              static_cast<unsigned long long>(seed), steps, steps,
+              static_cast<unsigned long long>(seed));
         testLog = qInstallMessageHandler(withoutPlatformNotes);
         const MonkeyResult result = runMonkey(seed, steps);
         qInstallMessageHandler(testLog);
-        qInfo("seed %llu: %ld steps, %d runs, %d topics opened, %d topic modes started",
-              static_cast<unsigned long long>(seed), result.steps, result.runs, result.topicsOpened,
-              result.modesStarted);
+        qInfo("%ld steps, %d runs, %d topics opened, %d topic modes started", result.steps,
+              result.runs, result.topicsOpened, result.modesStarted);
         if (!result.failure.isEmpty()) {
             const QString report =
                 QStringLiteral("%1\nafter these steps:\n  %2\nreplay: scripts/monkey.sh %3 %4")
