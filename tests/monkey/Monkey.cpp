@@ -310,7 +310,10 @@ class Monkey {
         }
         QWidget* target = pickWidget(window);
         const QPoint inTarget(below(target->width()), below(target->height()));
-        const QPoint at = target->mapTo(window, inTarget);
+        // Inside the window, also where a control reaches past its edge.
+        const QPoint inWindow = target->mapTo(window, inTarget);
+        const QPoint at(std::clamp(inWindow.x(), 0, window->width() - 1),
+                        std::clamp(inWindow.y(), 0, window->height() - 1));
         const bool takesInput = !blocked(window);
         log(QStringLiteral("%1 %2 in %3 at (%4,%5)%6")
                 .arg(QLatin1String(action.name), describe(target), describe(window))
