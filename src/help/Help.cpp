@@ -9,6 +9,7 @@
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -270,6 +271,7 @@ void Help::showPage(int page) {
 }
 
 void Help::close() {
+    timer1.stop(); // closed before its opening step, it asks nothing afterwards
     hideNextPolish();
     hyperLabel_->hide();
     helpTitle_->clear();
@@ -277,6 +279,12 @@ void Help::close() {
     hide();
     if (auto closed = std::exchange(closed_, nullptr))
         closed();
+}
+
+void Help::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible())
+        close();
 }
 
 void Help::openMakerPage() {

@@ -64,6 +64,8 @@ class Help : public QWidget {
     LingoSelector* lingoSelector() const { return lingo_.get(); }
 
   protected:
+    // Closed by the window manager, it closes as "Schließen" does.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

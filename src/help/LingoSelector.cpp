@@ -5,6 +5,7 @@
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,6 +33,12 @@ void LingoSelector::ask(std::function<void(int)> done) {
     show();
     raise();
     activateWindow();
+}
+
+void LingoSelector::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible())
+        finish(2);
 }
 
 void LingoSelector::finish(int result) {

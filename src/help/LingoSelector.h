@@ -23,6 +23,10 @@ class LingoSelector : public QWidget {
     LanguageBox* languageBox() const { return languageBox_; }
     FaceButton* comCancel() const { return comCancel_; }
 
+  protected:
+    // Closed by the window manager, it answers as "Cancel".
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void finish(int result);
 

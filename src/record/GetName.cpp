@@ -7,6 +7,7 @@
 #include "widgets/Widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -141,6 +142,12 @@ void GetName::answer(int result) {
     hide();
     if (auto done = std::exchange(done_, nullptr))
         done(result, name);
+}
+
+void GetName::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible())
+        answer(2);
 }
 
 void GetName::showPolishQuestion() {

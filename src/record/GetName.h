@@ -53,6 +53,8 @@ class GetName : public QWidget {
     std::function<void()> beep;
 
   protected:
+    // Closed by the window manager, it answers as "Cancel".
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -96,7 +96,7 @@ void SentencesDialog::answer(SentencesAnswer answer) {
         command1_->setEnabled(true);
         command1_->setFocus();
     }
-    timer1.stop();
+    timer1.stop(); // answered before its placing step: a hidden dialog needs no place
     hide();
     if (auto done = std::exchange(done_, nullptr))
         done(answer);

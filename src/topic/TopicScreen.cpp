@@ -110,6 +110,9 @@ void TopicScreen::buildControls() {
         buttons_[i] = new FaceButton(modebar::caption(i), picture1_);
         const QPoint at = modebar::buttonPlace(i, verticalBar_);
         placeTwips(buttons_[i], at.x(), at.y(), modebar::ButtonWidth, modebar::ButtonHeight);
+        // A pointer on the mode bar is off the objects: the button passes its movements on to
+        // the scene, which takes the word away.
+        buttons_[i]->setMouseTracking(true);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { modeSwitch(i); });
     }
 

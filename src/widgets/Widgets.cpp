@@ -46,6 +46,8 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    if (!pointerReported_)
+        mouseMoveEvent(event);
     pressed_ = event->button();
 }
 
@@ -56,8 +58,19 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
+    pointerReported_ = true;
     if (onMove)
         onMove(twips(event->position().toPoint()));
+}
+
+void ClickLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    pointerReported_ = false;
+}
+
+void ClickLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    pointerReported_ = false;
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

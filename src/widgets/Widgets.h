@@ -22,7 +22,10 @@ class FaceButton : public QPushButton {
 
 // A label that reports the mouse: moves and clicks (a press and release of one button inside
 // it), positions in twips inside the label. A double-click is one click: its second press does
-// nothing. Used for the index page's topic titles and the scene's click regions.
+// nothing. A press on the label before any movement over it (the pointer came to lie on it
+// because what covered it went away) is reported as a movement first, so that a click always
+// acts where the pointer is known to be. Used for the index page's topic titles and the
+// scene's click regions.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
@@ -36,9 +39,12 @@ class ClickLabel : public QLabel {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     Qt::MouseButton pressed_ = Qt::NoButton;
+    bool pointerReported_ = false; // a movement was reported since the pointer came in
 };
 
 // A box that shows a picture scaled into its own size (pictures are made at twice the logical

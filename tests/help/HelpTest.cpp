@@ -179,6 +179,37 @@ class HelpTest : public QObject {
         QCOMPARE(h.help.helpPage(), 0);
     }
 
+    // The window manager's close box closes the help as "Schließen" does, and the language
+    // selector as its "Cancel" does (the help with it).
+    void closedByTheWindowManager_data() {
+        QTest::addColumn<bool>("selector");
+        QTest::newRow("help") << false;
+        QTest::newRow("language selector") << true;
+    }
+    void closedByTheWindowManager() {
+        QFETCH(bool, selector);
+        OpenHelp h(selector ? -1 : 0);
+        QWidget& window = selector ? static_cast<QWidget&>(*h.help.lingoSelector()) : h.help;
+        QVERIFY(window.isVisible());
+        window.close();
+        QVERIFY(!h.help.isVisible());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(h.closings, 1);
+        QCOMPARE(h.app.languageIndex, selector ? -1 : 0);
+    }
+
+    // "Schließen" pressed before the help's opening step: the step does not come afterwards,
+    // so no language selector stands over whatever opens next.
+    void closedAtOnceAsksNothingLater() {
+        TestPlatform machine;
+        Help help(machine.app);
+        help.open([] {});
+        help.comClose()->click();
+        machine.clock.advance(1000);
+        QVERIFY(!help.isVisible());
+        QVERIFY(!help.lingoSelector() || !help.lingoSelector()->isVisible());
+    }
+
     void flagsChangeTheLanguageAndItIsRemembered_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("storeFails");

@@ -81,6 +81,28 @@ class ReportButtonTest : public QObject {
         QCOMPARE(run.printer.printed.size(), size_t(1));
         QCOMPARE(run.endings, 1);
     }
+
+    // The window manager's close box on the name dialog answers "Cancel": asked on the way
+    // out, the run still ends, unprinted; asked from "Bericht", the page takes input again.
+    void nameDialogClosedByTheWindowManagerCancels() {
+        PrintingRun run;
+        run.openAndLeave(Bathroom);
+        run.page->button(3)->click();
+        run.page->messages().command1()->click(); // "Ja": print
+        QVERIFY(run.printing.getName().isVisible());
+        run.printing.getName().close();
+        QVERIFY(!run.printing.getName().isVisible());
+        QCOMPARE(run.endings, 1);
+        QVERIFY(run.printer.printed.empty());
+
+        PrintingRun fromReport;
+        fromReport.openAndLeave(Kitchen);
+        fromReport.page->button(1)->click();
+        fromReport.printing.getName().close();
+        QVERIFY(!fromReport.page->messages().isVisible());
+        fromReport.page->openTopic(Zoo);
+        QVERIFY(fromReport.topicScreen());
+    }
 };
 
 QTEST_MAIN(ReportButtonTest)

@@ -185,7 +185,10 @@ class SentencesModeTest : public QObject {
         TopicScreen& s = f.open(Pets, sentenceScene());
         s.button(SentencesMode)->click();
         toSentence(f, 6);
+        // Answered at once, before the dialog's own 20 ms placing step: nothing of the ended
+        // mode keeps running.
         sentencesOf(s).dialog().command3()->click();
+        QCOMPARE(f.clock.runningTimers(), 0);
         QVERIFY(!f.app.progress.sentencesDone[Pets]);
         QVERIFY(!shows(s, s.marks().picture2()));
         QCOMPARE(s.screenMode(), int(NoMode));

@@ -121,12 +121,38 @@ class WordsModeTest : public QObject {
         QCOMPARE(f.sound.played.size(), 1);
     }
 
+    // The word of the bath shows over the tiles; the pointer moves onto it there, which takes
+    // it away and leaves the pointer on the tiles without a movement over them. A click there
+    // is a click on the tiles: their word is heard and then shown, not the bath's.
+    void aClickWhereTheWordVanishedActsOnTheObjectBeneath() {
+        ScreenFixture f;
+        TopicScreen& s = f.open(Bathroom, R"({"picture": [13935, 9999], "regions": [
+            {"i": 5, "rect": [1500, 3000, 3000, 1500]},
+            {"i": 3, "rect": [4605, 1995, 3000, 1500]}]})");
+        f.moveOver(5, {193, 7});
+        f.clock.advance(300);
+        QVERIFY(f.labelShows());
+        const QRect overTiles = s.label()->geometry() & f.region(3)->geometry();
+        QVERIFY(!overTiles.isEmpty());
+        f.moveTo(s.picture1(), overTiles.center());
+        QVERIFY(!f.labelShows());
+        const qint64 clickedAt = f.clock.nowMs();
+        QTest::mouseClick(s.windowHandle(), Qt::LeftButton, {},
+                          s.picture1()->mapTo(&s, overTiles.center()));
+        f.clock.advance(300);
+        QCOMPARE(f.soundsFrom(clickedAt),
+                 QList<Played>({{clickedAt + 200, QStringLiteral("Bathroom\\Bath103.wav")}}));
+        QVERIFY(f.labelShows());
+        QCOMPARE(s.label()->text(), QString(" die Kacheln "));
+    }
+
     void leavingDropsAWordSoundThatHasNotStarted_data() {
         QTest::addColumn<QString>("onto");
         QTest::newRow("background") << "background";
         QTest::newRow("another object") << "object";
         QTest::newRow("the label") << "label";
         QTest::newRow("the window margin") << "margin";
+        QTest::newRow("a mode button") << "button";
     }
     void leavingDropsAWordSoundThatHasNotStarted() {
         QFETCH(QString, onto);
@@ -143,6 +169,8 @@ class WordsModeTest : public QObject {
             f.moveOver(3, {10, 10});
         else if (onto == "label")
             f.moveTo(s.label(), {3, 3});
+        else if (onto == "button")
+            f.moveTo(s.button(SentencesMode), {5, 5});
         else
             f.moveTo(&s, {s.width() - 5, s.height() - 5});
         QVERIFY(!f.labelShows());
