@@ -137,10 +137,7 @@ void TopicScreen::connectPointer() {
         frame->onMove = [this, index](QPoint at) { regionHovered(index, at); };
         frame->onClick = [this, index](Qt::MouseButton button) { regionClicked(index, button); };
     }
-    picture1_->onMove = [this](QPoint) {
-        pointerLeft();
-        pointerOverScene();
-    };
+    picture1_->onMove = [this](QPoint) { pointerOffRegions(); };
     label_->onMove = [this](QPoint) { pointerLeft(); };
     label_->onClick = [this](Qt::MouseButton button) {
         if (running_ && button == Qt::LeftButton)
@@ -151,6 +148,11 @@ void TopicScreen::connectPointer() {
 void TopicScreen::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
     pointerLeft();
+}
+
+void TopicScreen::pointerOffRegions() {
+    pointerLeft();
+    pointerOverScene();
 }
 
 void TopicScreen::pointerLeft() {

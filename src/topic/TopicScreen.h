@@ -102,6 +102,9 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual bool clickIgnored(int index) const;
     // The pointer moved over the scene outside the regions, in any mode.
     virtual void pointerOverScene() {}
+    // A control of the topic's own that lies on the scene and is not a region had the pointer:
+    // as for the scene outside the regions, the running mode lets go of the region it had.
+    void pointerOffRegions();
 
     TopicHost& host() { return host_; }
     // A click on region r by a button, as the click regions report it (a topic's own
@@ -109,6 +112,8 @@ class TopicScreen : public QWidget, public TopicWindow {
     void regionClicked(int region, Qt::MouseButton button);
     // The pointer moved over region r, at `at` twips inside it.
     void regionHovered(int region, QPoint at);
+    // The pointer left the regions: the running mode lets go of the region it had.
+    void pointerLeft();
 
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -118,7 +123,6 @@ class TopicScreen : public QWidget, public TopicWindow {
   private:
     void buildControls();
     void connectPointer();
-    void pointerLeft();
     void languageStep();
     void moveHighlight(int mode);
     void stopRunningMode();

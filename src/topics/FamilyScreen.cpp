@@ -70,7 +70,10 @@ void FamilyScreen::buildChooser() {
     picture2_ = new PictureBox(picture1(), panelGrey);
     placeTwips(picture2_, panel->rect.x(), panel->rect.y(), panel->rect.width(),
                panel->rect.height());
-    picture2_->onMove = [this](QPoint) { hidePolishPicture(); };
+    picture2_->onMove = [this](QPoint) {
+        pointerLeft();
+        hidePolishPicture();
+    };
 
     if (const SceneControl* c = scene().control(QStringLiteral("Label1"))) {
         label1_ = new ClickLabel(picture2_);
@@ -79,6 +82,7 @@ void FamilyScreen::buildChooser() {
         const QRect r = inPanel(c->rect, panel->rect);
         placeTwips(label1_, r.x(), r.y(), r.width(), r.height());
         label1_->onMove = [this](QPoint at) {
+            pointerLeft();
             if (app().languageIndex == 4 && polishHover_)
                 polishHover_->pointerOnLabel(at);
         };

@@ -22,10 +22,7 @@ SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
         heading->setFont(font);
         heading->setStyleSheet(QStringLiteral("color: #1a3a6b;"));
         placeTwips(heading, c->rect.x(), c->rect.y(), c->rect.width(), c->rect.height());
-        heading->onMove = [this](QPoint) {
-            if (polishHover_)
-                polishHover_->pointerAway();
-        };
+        heading->onMove = [this](QPoint) { pointerOffRegions(); };
         label_[n - 1] = heading;
     }
     const SceneControl* c = this->scene().control(QStringLiteral("MonthsPolish"));
@@ -38,6 +35,7 @@ SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
         monthsPolish_ = picture;
         polishHover_ = std::make_unique<HoverPicture>(app.platform.clock, *picture, *label_[0]);
         label_[0]->onMove = [this](QPoint at) {
+            pointerLeft();
             if (this->app().languageIndex == 4)
                 polishHover_->pointerOnLabel(at);
         };
