@@ -12,8 +12,9 @@ bool isNeverShown(int topicIndex, int region);
 
 // Family: the word index of a click region seen by a person (0 Peter, 1 Birgit, 2 Robert);
 // each person's words follow the last one's, 15 apart.
+inline constexpr int FamilyWordsPerView = 15;
 inline int familyWordIndex(int region, int person) {
-    return region + 15 * person;
+    return region + FamilyWordsPerView * person;
 }
 
 // How many points of view a topic's words are seen from (Family: three persons; else one).

@@ -41,6 +41,7 @@ void QuizController::start() {
 
 void QuizController::promptStep() {
     labelTimer3.stop();
+    screen_.questionAsked(run_.askedRegion());
     showPromptLabel(screen_, run_.prompt().labelText);
     soundTimer3.start();
 }

@@ -29,6 +29,7 @@ void TestController::start() {
 
 void TestController::promptStep() {
     labelTimer3.stop();
+    screen_.questionAsked(run_.askedRegion());
     showPromptLabel(screen_, run_.prompt().labelText);
     soundTimer3.start();
 }

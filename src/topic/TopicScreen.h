@@ -80,6 +80,8 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void presentSentence(int n);
     virtual void showSentenceLabel(int n);
     virtual void withdrawSentence(int n, bool ending);
+    // An exercise asks for the object of index `index` (a topic may show who is asking).
+    virtual void questionAsked(int index) { Q_UNUSED(index); }
     // A mode that ends by itself leaves the screen in mode 0 without the highlight.
     void endMode();
 

@@ -1,6 +1,7 @@
 #include "FamilyScreen.h"
 
 #include "content/RegionClicks.h"
+#include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
@@ -25,6 +26,14 @@ const int sentenceFrame[8] = {2, 3, 7, 5, 5, 10, 10, 11};
 int sentenceLabelTop(int n) {
     return n >= 2 && n <= 4 ? 2400 : 5100;
 }
+
+// The family's exercises: the asked word index names a person's relative; its mark is the
+// frame of the region that person sees it in.
+class FamilyHooks : public ExerciseHooks {
+  public:
+    using ExerciseHooks::ExerciseHooks;
+    int markRegion(int index) const override { return index % FamilyWordsPerView; }
+};
 
 QFont chooserFont() {
     QFont font(QStringLiteral("Comic Sans MS"));
@@ -219,6 +228,20 @@ void FamilyScreen::modeStarted(int mode) {
         if (l)
             l->show();
     showPerson(Peter);
+}
+
+std::unique_ptr<ExerciseHooks> FamilyScreen::makeExerciseHooks() const {
+    return std::make_unique<FamilyHooks>(topicIndex());
+}
+
+void FamilyScreen::questionAsked(int index) {
+    // Clicks are read from the point of view of the person the question is about ("Finde
+    // Birgits Mutter"), whose name and picture show.
+    hidePersons();
+    const int person = qBound(0, index / FamilyWordsPerView, int(Robert));
+    showPerson(person);
+    if (personLabel_[person])
+        personLabel_[person]->show();
 }
 
 void FamilyScreen::presentSentence(int n) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HoverPicture.h"
 #include "CommonTopicScreen.h"
+#include "HoverPicture.h"
 
 #include <array>
 
@@ -43,7 +43,10 @@ class FamilyScreen : public CommonTopicScreen {
     void showSentenceLabel(int n) override;
     void withdrawSentence(int n, bool ending) override;
 
+    void questionAsked(int index) override;
+
   protected:
+    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override;
     bool clickIgnored(int index) const override;
     void pointerOverScene() override;
     void applyOwnTooltips(int languageIndex) override;
