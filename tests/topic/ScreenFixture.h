@@ -19,6 +19,7 @@
 #include "widgets/Widgets.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -39,7 +40,9 @@ inline QList<QWidget*> visibleMarks(TopicScreen& s) {
     QList<QWidget*> out;
     for (QWidget* w : s.picture1()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool modeBar = qobject_cast<FaceButton*>(w) || w == s.shape3();
-        const bool region = s.marks().clickFrames().contains(static_cast<ClickLabel*>(w));
+        const QList<ClickLabel*>& frames = s.marks().clickFrames();
+        const bool region = std::any_of(frames.begin(), frames.end(),
+                                        [w](const ClickLabel* frame) { return frame == w; });
         if (!modeBar && !region && w->isVisibleTo(&s))
             out << w;
     }
