@@ -14,7 +14,7 @@
 
 using namespace wortblick;
 
-// The per-topic tables of the exercises against the figures of their specification.
+// The per-topic tables of the exercises against the figures the exercises are built on.
 class ExerciseTablesTest : public QObject {
     Q_OBJECT
   private slots:

@@ -271,7 +271,7 @@ std::optional<QRect> bestRect(const Grid& g, const std::function<bool(int, int)>
 
 struct Generator {
     const Atlas& atlas;
-    QJsonObject spec;
+    QJsonObject description;
     QSize picture;
     MapProjection proj;
     QList<Country> countries;
@@ -390,25 +390,25 @@ QPointF lonLatOf(const QJsonValue& v) {
 
 // A sentence picture: a part of the map with the countries the sentence names in strong
 // colours, marked places, lines of latitude and words; or drawn art of its own.
-QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& spec,
+QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& description,
                             const QJsonObject& projectionSpec) {
-    const QSize size(spec["size"][0].toInt(), spec["size"][1].toInt());
+    const QSize size(description["size"][0].toInt(), description["size"][1].toInt());
     QJsonArray art;
-    if (spec.contains("view")) {
-        const QJsonArray view = spec["view"].toArray();
+    if (description.contains("view")) {
+        const QJsonArray view = description["view"].toArray();
         const QRectF box(QPointF(view[0].toDouble(), view[1].toDouble()),
                          QPointF(view[2].toDouble(), view[3].toDouble()));
         MapProjection proj = MapProjection::fromJson(projectionSpec);
-        const double margin = spec["margin"].toDouble();
+        const double margin = description["margin"].toDouble();
         proj.fit(box, QRectF(QPointF(), QSizeF(size)).adjusted(margin, margin, -margin, -margin));
         const MapArt map{atlas, proj, QRectF(QPointF(), QSizeF(size))};
         QHash<QString, QString> colours;
-        const QJsonObject highlight = spec["highlight"].toObject();
+        const QJsonObject highlight = description["highlight"].toObject();
         for (auto it = highlight.begin(); it != highlight.end(); ++it)
             colours.insert(it.key(), it.value().toString());
-        QString svg = map.draw(colours, box, spec["graticule"].toDouble(10), 10);
+        QString svg = map.draw(colours, box, description["graticule"].toDouble(10), 10);
         // Parts of a country (the nations of Great Britain): the country cut by an outline.
-        for (const QJsonValue& part : spec["parts"].toArray()) {
+        for (const QJsonValue& part : description["parts"].toArray()) {
             QPolygonF outline;
             for (const QJsonValue& v : part["outline"].toArray())
                 outline << proj.project(lonLatOf(v));
@@ -417,7 +417,7 @@ QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& spec,
             svg += fill(map.outline(part["country"].toString(), box).intersected(cut),
                         part["colour"].toString(), 10);
         }
-        for (const QJsonValue& line : spec["parallels"].toArray()) {
+        for (const QJsonValue& line : description["parallels"].toArray()) {
             QString d = "M";
             for (double lon = box.left(); lon <= box.right(); lon += 2) {
                 const QPointF p = proj.project({lon, line["lat"].toDouble()});
@@ -427,7 +427,7 @@ QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& spec,
                            "stroke-dasharray='%3'/>")
                        .arg(d, line["colour"].toString(), line["dash"].toString("none"));
         }
-        for (const QJsonValue& dot : spec["dots"].toArray()) {
+        for (const QJsonValue& dot : description["dots"].toArray()) {
             const QPointF p = proj.project(lonLatOf(dot["at"]));
             svg += QString("<circle cx='%1' cy='%2' r='55' fill='%3' stroke='#ffffff' "
                            "stroke-width='18'/>")
@@ -436,7 +436,7 @@ QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& spec,
                        .arg(dot["colour"].toString("#c0392b"));
         }
         art << QJsonObject{{"svg", svg}};
-        for (const QJsonValue& label : spec["labels"].toArray()) {
+        for (const QJsonValue& label : description["labels"].toArray()) {
             const QPointF p = proj.project(lonLatOf(label["at"]));
             art << QJsonObject{{"text", label["text"]},
                                {"at", QJsonArray{qRound(p.x()), qRound(p.y())}},
@@ -447,34 +447,35 @@ QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& spec,
                                {"weight", "bold"}};
         }
     }
-    for (const QJsonValue& item : spec["art"].toArray())
+    for (const QJsonValue& item : description["art"].toArray())
         art << item;
-    return {{"n", spec["n"]}, {"size", QJsonArray{size.width(), size.height()}}, {"art", art}};
+    return {
+        {"n", description["n"]}, {"size", QJsonArray{size.width(), size.height()}}, {"art", art}};
 }
 
-bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
+bool generate(const Atlas& atlas, const QJsonObject& description, QJsonObject* scene) {
     const TopicInfo* topic = nullptr;
     for (int t = 0; t < TopicCount; ++t)
-        if (topicInfo(t).form == spec["form"].toString())
+        if (topicInfo(t).form == description["form"].toString())
             topic = &topicInfo(t);
     if (!topic) {
-        fail = "unknown topic " + spec["form"].toString();
+        fail = "unknown topic " + description["form"].toString();
         return false;
     }
     Generator gen{atlas,
-                  spec,
-                  QSize(spec["picture"][0].toInt(), spec["picture"][1].toInt()),
-                  MapProjection::fromJson(spec["projection"].toObject()),
+                  description,
+                  QSize(description["picture"][0].toInt(), description["picture"][1].toInt()),
+                  MapProjection::fromJson(description["projection"].toObject()),
                   {},
                   {},
                   {},
                   {},
                   {}};
-    const QJsonArray view = spec["view"].toArray();
+    const QJsonArray view = description["view"].toArray();
     const QRectF box(QPointF(view[0].toDouble(), view[1].toDouble()),
                      QPointF(view[2].toDouble(), view[3].toDouble()));
     // The map fills the part of the picture that the mode bar leaves free.
-    const QJsonArray mapArea = spec["mapArea"].toArray();
+    const QJsonArray mapArea = description["mapArea"].toArray();
     gen.proj.fit(box, mapArea.isEmpty() ? QRectF(QPointF(), QSizeF(gen.picture))
                                         : QRectF(mapArea[0].toDouble(), mapArea[1].toDouble(),
                                                  mapArea[2].toDouble(), mapArea[3].toDouble()));
@@ -488,7 +489,7 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
     for (const QString& code : codes)
         paths << mapArt.outline(code, box);
     // Parts the atlas keeps apart that the map shows as one country (all of Cyprus).
-    const QJsonObject joined = spec["joined"].toObject();
+    const QJsonObject joined = description["joined"].toObject();
     for (auto it = joined.begin(); it != joined.end(); ++it)
         for (const QJsonValue& part : it.value().toArray()) {
             const qsizetype from = codes.indexOf(part.toString());
@@ -501,7 +502,7 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
             paths[from] = QPainterPath();
         }
     QSet<int> named;
-    const QJsonObject countrySpec = spec["countries"].toObject();
+    const QJsonObject countrySpec = description["countries"].toObject();
     for (auto it = countrySpec.begin(); it != countrySpec.end(); ++it) {
         if (!codes.contains(it.key())) {
             fail = "no country " + it.key() + " in the atlas";
@@ -556,11 +557,11 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
         for (const QJsonValue& part : joined[c.code].toArray())
             colours.insert(part.toString(), c.colour);
     }
-    QString drawing = mapArt.draw(colours, box, spec["graticule"].toDouble(10), 14);
+    QString drawing = mapArt.draw(colours, box, description["graticule"].toDouble(10), 14);
 
     // Where the mode bar stands no region may lie: its buttons would hide it.
     QList<bool> clear(grid.w * grid.h, false);
-    for (const QJsonValue& v : spec["keepClear"].toArray()) {
+    for (const QJsonValue& v : description["keepClear"].toArray()) {
         const QRect r(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
         gen.reserved << r;
         grid.forCells(r, [&](int x, int y) { clear[y * grid.w + x] = true; });
@@ -680,10 +681,10 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
 
     // The whole picture, then seas, then other land: surfaces the countries lie on. A sea may
     // reach under the click areas of countries, which lie on top of it, but over no other land.
-    const int background = spec["background"].toInt(-1);
+    const int background = description["background"].toInt(-1);
     if (background >= 0)
         gen.addRegion(background, inPicture, "the rest of the map", true);
-    for (const QJsonValue& sea : spec["seas"].toArray()) {
+    for (const QJsonValue& sea : description["seas"].toArray()) {
         QImage mask(grid.w, grid.h, QImage::Format_RGB32);
         mask.fill(0);
         QPainter p(&mask);
@@ -725,7 +726,7 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
     QSet<QString> namedCodes;
     for (const Country& c : gen.countries)
         namedCodes.insert(c.code);
-    for (const QJsonValue& land : spec["land"].toArray()) {
+    for (const QJsonValue& land : description["land"].toArray()) {
         QSet<QString> own;
         for (const QJsonValue& v : land["codes"].toArray())
             own.insert(v.toString());
@@ -765,8 +766,9 @@ bool generate(const Atlas& atlas, const QJsonObject& spec, QJsonObject* scene) {
         }
 
     QJsonArray sentencePictures;
-    for (const QJsonValue& v : spec["sentencePictures"].toArray())
-        sentencePictures << sentencePicture(atlas, v.toObject(), spec["projection"].toObject());
+    for (const QJsonValue& v : description["sentencePictures"].toArray())
+        sentencePictures << sentencePicture(atlas, v.toObject(),
+                                            description["projection"].toObject());
     QJsonObject map = gen.proj.toJson();
     *scene = QJsonObject{{"picture", QJsonArray{gen.picture.width(), gen.picture.height()}},
                          {"map", map},
@@ -791,8 +793,8 @@ int main(int argc, char* argv[]) {
     Atlas atlas;
     QJsonObject scene;
     if (atlas.load(args[1], &fail)) {
-        const QJsonObject spec = readJson(args[2]);
-        if (fail.isEmpty() && generate(atlas, spec, &scene)) {
+        const QJsonObject description = readJson(args[2]);
+        if (fail.isEmpty() && generate(atlas, description, &scene)) {
             QFile out(args[3]);
             if (out.open(QIODevice::WriteOnly)) {
                 out.write(QJsonDocument(scene).toJson(QJsonDocument::Indented));
