@@ -72,10 +72,8 @@ const std::array<PresentationRow, TopicCount> rows = [] {
     r[Shape] = {};
     r[Time] = {.split = Split::Clock, .leadIn = LeadIn::Alone, .sound = "Time/Time002.wav",
                .soundFor = "10-19:Time/Time003.wav"};
-    r[Seasons] = {.split = Split::DerOnly, .sound = "Seasons\\Seasons005.wav",
-                  .soundFor = "0-3:Seasons\\Seasons002.wav; 4-15:Seasons\\Seasons003.wav; "
-                              "16-22:Seasons\\Seasons004.wav",
-                  .alone = "12"};
+    // The lead-in follows the word's group, which the seasons screen knows.
+    r[Seasons] = {.split = Split::DerOnly, .sound = "", .alone = "12"};
     r[Body] = {.split = Split::Body, .plural = "6, 16, 21, 28, 29, 31"};
     r[Europe] = {.split = Split::DieOnly, .plural = "19, 38", .sound = "Europe\\Europe002.wav",
                  .pluralSound = "Europe\\Europe002.wav", .alone = "21"};

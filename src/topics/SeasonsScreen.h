@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HoverPicture.h"
 #include "CommonTopicScreen.h"
+#include "HoverPicture.h"
 
 #include <array>
 #include <memory>
@@ -11,7 +11,9 @@ namespace wortblick {
 class ClickLabel;
 
 // Seasons, months, days and dates: four groups of words, each under its heading on the scene.
-// With Polish the months heading shows its Polish word as a picture instead of a tooltip.
+// The quiz remarks on a click in another group than the asked word's, and the writing exercise
+// leads each word in by its group. With Polish the months heading shows its Polish word as a
+// picture instead of a tooltip.
 class SeasonsScreen : public CommonTopicScreen {
     Q_OBJECT
   public:
@@ -23,6 +25,7 @@ class SeasonsScreen : public CommonTopicScreen {
     QWidget* monthsPolish() const { return monthsPolish_; }
 
   protected:
+    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override;
     void applyOwnTooltips(int languageIndex) override;
     void pointerOverScene() override;
 

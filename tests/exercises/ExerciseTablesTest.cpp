@@ -99,11 +99,10 @@ class ExerciseTablesTest : public QObject {
         row("Time Es ist", Time, 0, "Es ist ", "warm", "Time/Time002.wav");
         row("Time Es", Time, 3, "Es ", "regnet", "Time/Time002.wav");
         row("Time clock", Time, 13, "Es ist ", "drei Uhr", "Time/Time003.wav");
-        row("Seasons der", Seasons, 38, "Das ist der ", "einundzwanzigste",
-            "Seasons\\Seasons005.wav");
-        row("Seasons month", Seasons, 4, "Das ist ", "Januar", "Seasons\\Seasons003.wav");
-        row("Seasons 12 alone", Seasons, 12, "", "September", "Seasons\\Seasons003.wav");
-        row("Seasons day", Seasons, 22, "Das ist ", "Sonntag", "Seasons\\Seasons004.wav");
+        row("Seasons der", Seasons, 38, "Das ist der ", "einundzwanzigste", "");
+        row("Seasons month", Seasons, 4, "Das ist ", "Januar", "");
+        row("Seasons 12 alone", Seasons, 12, "", "September", "");
+        row("Seasons day", Seasons, 22, "Das ist ", "Sonntag", "");
         row("Body sein", Body, 0, "Das ist sein ", "Kopf", "gen201.wav");
         row("Body ihr", Body, 19, "Das ist ihr ", "Gesicht", "gen201.wav");
         row("Body ihre plural", Body, 31, "Das sind ihre ", "Haare", "gen202.wav");
