@@ -48,7 +48,10 @@ class SeasonsScreenTest : public QObject {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("tips"); // Label1 to Label4
         QTest::newRow("English") << 0 << QStringList{" months ", " days ", " dates ", " seasons "};
+        QTest::newRow("French") << 1 << QStringList{" Mois ", " Jours ", " Dates ", " Saisons "};
         QTest::newRow("German") << 2 << QStringList{"", "", "", ""};
+        QTest::newRow("Spanish") << 3
+                                 << QStringList{" meses ", " días ", " fechas ", " estaciones "};
         QTest::newRow("Polish") << 4 << QStringList{"", " Dni ", " Daty ", " Pory roku "};
     }
     void headingsAndTheirTooltips() {
