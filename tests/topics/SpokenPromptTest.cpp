@@ -154,13 +154,13 @@ class SpokenPromptTest : public QObject {
         QCOMPARE(f.state().score, 2);
     }
 
-    // The test speaks its prompts the same way, takes clicks from the moment a question is set
-    // and says the prompt again when it is clicked.
+    // The test speaks its prompts the same way, says them again when they are clicked and takes
+    // clicks from the moment a question is set.
     void testAsksByTheWordItself_data() { topicRows(); }
     void testAsksByTheWordItself() {
         QFETCH(Row, r);
         SceneFixture f;
-        const qint64 t0 = f.start(r.topic, TestMode, {r.asked});
+        const qint64 t0 = f.start(r.topic, TestMode, {r.asked, r.wrong});
         TopicScreen& s = *f.screen;
         const QString word = wordSoundName(r.topic, r.asked);
         f.clock.advance(untilLeadIn + r.wordPause + 100);
@@ -173,11 +173,15 @@ class SpokenPromptTest : public QObject {
         const qint64 t1 = f.clock.nowMs();
         f.clock.advance(20);
         QCOMPARE(f.sound.played.last(), (Played{t1 + 20, "gen004.wav"}));
-        // Before the word: the answer counts at once.
+        // Before the word: the answer counts at once and ends the question; the next one is
+        // asked 400 ms later, and nothing of the answered one is said after the click.
         f.clickRegion(r.asked);
-        QCOMPARE(f.sound.played.last(), (Played{t1 + 20, "Click.wav"}));
         QCOMPARE(f.state().score, 1);
         QVERIFY(!f.labelShows());
+        QCOMPARE(f.sound.played.last(), (Played{t1 + 20, "Click.wav"}));
+        f.clock.advance(400 + untilLeadIn);
+        QCOMPARE(f.heardSince(t1 + 21),
+                 (QList<Played>{{t1 + 20 + 400 + untilLeadIn, "gen004.wav"}}));
     }
 
     // An answer given while the prompt is said again ends the prompt: its word is not said over
