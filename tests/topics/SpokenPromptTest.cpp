@@ -46,7 +46,6 @@ struct SceneFixture : ExerciseFixture {
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {},
                           screen->label()->mapTo(screen.get(), QPoint(5, 5)));
     }
-    QList<Played> heardSince(qint64 ms) const { return soundsFrom(ms); }
 };
 
 // A question of one topic, and a wrong answer to it.
@@ -128,7 +127,7 @@ class SpokenPromptTest : public QObject {
         const qint64 t1 = f.clock.nowMs();
         f.clickRegion(r.wrong);
         f.clock.advance(100 + r.clickedWordDelay);
-        QCOMPARE(f.heardSince(wordAt + 1),
+        QCOMPARE(f.soundsFrom(wordAt + 1),
                  (QList<Played>{{t1 + 100, r.wrongSound},
                                 {t1 + 100 + r.clickedWordDelay, wordSoundName(r.topic, r.wrong)}}));
         QCOMPARE(f.quiz().form().label1()->text(), QString("Falsch !"));
@@ -138,14 +137,14 @@ class SpokenPromptTest : public QObject {
         const qint64 t2 = f.clock.nowMs();
         f.clock.advance(untilLeadIn + r.wordPause + 100);
         QCOMPARE(s.label()->text(), r.prompt);
-        QCOMPARE(f.heardSince(t2 + 1), (QList<Played>{{t2 + untilLeadIn, "gen004.wav"},
+        QCOMPARE(f.soundsFrom(t2 + 1), (QList<Played>{{t2 + untilLeadIn, "gen004.wav"},
                                                       {t2 + untilLeadIn + r.wordPause, word}}));
 
         // The prompt clicked: the lead-in 20 ms later, then the word.
         f.clickLabel();
         const qint64 t3 = f.clock.nowMs();
         f.clock.advance(20 + r.wordPause + 100);
-        QCOMPARE(f.heardSince(t3),
+        QCOMPARE(f.soundsFrom(t3),
                  (QList<Played>{{t3 + 20, "gen004.wav"}, {t3 + 20 + r.wordPause, word}}));
         f.clickRegion(r.asked);
         f.clock.advance(100);
@@ -180,7 +179,7 @@ class SpokenPromptTest : public QObject {
         QVERIFY(!f.labelShows());
         QCOMPARE(f.sound.played.last(), (Played{t1 + 20, "Click.wav"}));
         f.clock.advance(400 + untilLeadIn);
-        QCOMPARE(f.heardSince(t1 + 21),
+        QCOMPARE(f.soundsFrom(t1 + 21),
                  (QList<Played>{{t1 + 20 + 400 + untilLeadIn, "gen004.wav"}}));
     }
 
@@ -196,7 +195,7 @@ class SpokenPromptTest : public QObject {
         const qint64 t0 = f.clock.nowMs();
         f.clickRegion(6);
         f.clock.advance(2000);
-        QCOMPARE(f.heardSince(t0), (QList<Played>{{t0 + 100, "gen101.wav"}}));
+        QCOMPARE(f.soundsFrom(t0), (QList<Played>{{t0 + 100, "gen101.wav"}}));
         QVERIFY(!f.state().answerAllowed);
         f.quiz().form().command1()->click();
         f.clock.advance(untilLabel - 1);
