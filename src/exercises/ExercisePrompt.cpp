@@ -21,9 +21,9 @@ void showPromptLabel(TopicScreen& screen, const QString& text) {
     label->raise();
 }
 
-SpokenPrompt::SpokenPrompt(AppState& app) : promptWordTimer(app.platform.clock, 800), app_(app) {
-    promptWordTimer.onTimeout([this] {
-        promptWordTimer.stop();
+SpokenPrompt::SpokenPrompt(AppState& app) : soundTimer7(app.platform.clock, 800), app_(app) {
+    soundTimer7.onTimeout([this] {
+        soundTimer7.stop();
         app_.playSoundFile(word_);
         if (spoken_)
             spoken_();
@@ -39,8 +39,8 @@ void SpokenPrompt::speak(const PromptSpeech& speech, std::function<void()> spoke
         return;
     }
     word_ = speech.word;
-    promptWordTimer.setInterval(speech.wordPauseMs);
-    promptWordTimer.start();
+    soundTimer7.setInterval(speech.wordPauseMs);
+    soundTimer7.start();
 }
 
 } // namespace wortblick

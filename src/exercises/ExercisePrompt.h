@@ -15,15 +15,15 @@ class TopicScreen;
 void showPromptLabel(TopicScreen& screen, const QString& text);
 
 // Speaks a prompt: its first sound at once and, where the prompt is a lead-in and the word's
-// own sound, the word after its pause (PromptWordTimer); then calls back.
+// own sound, the word after its pause (SoundTimer7); then calls back.
 class SpokenPrompt {
   public:
     explicit SpokenPrompt(AppState& app);
 
     void speak(const PromptSpeech& speech, std::function<void()> spoken);
-    void stop() { promptWordTimer.stop(); }
+    void stop() { soundTimer7.stop(); }
 
-    Timer promptWordTimer;
+    Timer soundTimer7;
 
   private:
     AppState& app_;

@@ -66,6 +66,11 @@ void QuizController::regionClicked(int, int index) {
     const std::optional<QuizVerdict> verdict = run_.answer(index);
     if (!verdict)
         return;
+    // An answer given while the prompt is said again ends the prompt: its word would cut off
+    // the verdict, and its PauseTimer1 would let clicks count before the next question.
+    for (Timer* timer : {&soundTimer3, &pauseTimer1})
+        timer->stop();
+    prompt_.stop();
     screen_.hideWord();
     if (verdict->right)
         ProgressRecord::raiseBest(screen_.app().progress.quizBest[screen_.topicIndex()],

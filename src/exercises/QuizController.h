@@ -17,7 +17,7 @@ struct ExerciseContext;
 
 // The Quiz mode: ten objects are named in the label and by voice, the pupil clicks them. Each
 // step of the quiz runs on a timer or on the answer of the QuizForm:
-//   LabelTimer3 shows the prompt, SoundTimer3 speaks it (the prompt's PromptWordTimer adds the
+//   LabelTimer3 shows the prompt, SoundTimer3 speaks it (the prompt's SoundTimer7 adds the
 //   word where the prompt is a lead-in and the word's own sound), PauseTimer1 lets answers count
 //   100 ms later; a counted click starts SoundTimer4, which plays the praise or the wrong-answer
 //   sound, SoundTimer5 then speaks the clicked word; after the third miss TimerFlash flashes the

@@ -48,6 +48,10 @@ void TestController::labelClicked() {
 void TestController::regionClicked(int, int index) {
     if (!run_.answer(index))
         return;
+    // The answer ends the question: a word of its prompt still to be said would come after the
+    // click and be cut off by the next question's prompt.
+    soundTimer3.stop();
+    prompt_.stop();
     screen_.app().playSoundFile(QStringLiteral("Click.wav"));
     screen_.hideWord();
     timerWait2.start();

@@ -113,7 +113,18 @@ const QList<Row>& rows() {
     static const QList<Row> all = {
         {"Quiz, prompt pending", Bathroom, QuizMode, wait(100)},
         {"Quiz, prompt shown", Bathroom, QuizMode, wait(510)},
-        {"Quiz, prompt's word pending", Numbers, QuizMode, wait(530)},
+        {"Quiz, Numbers' word pending", Numbers, QuizMode, wait(530)},
+        {"Quiz, Time's word pending", Time, QuizMode, wait(1300)},
+        {"Quiz, Leisure's word pending", Leisure, QuizMode, wait(530)},
+        {"Quiz, Road's word pending", Road, QuizMode, wait(1200)},
+        {"Quiz, Going's word pending", Going, QuizMode, wait(530)},
+        {"Quiz, word pending after the prompt was clicked", Road, QuizMode,
+         [](ExerciseFixture& f) {
+             f.clock.advance(1400);
+             QTest::mouseClick(f.screen->windowHandle(), Qt::LeftButton, {},
+                               f.screen->label()->mapTo(f.screen.get(), QPoint(5, 5)));
+             f.clock.advance(300);
+         }},
         {"Quiz, answers count", Bathroom, QuizMode, wait(700)},
         {"Quiz, verdict pending", Bathroom, QuizMode, quizAnswered(true, 50)},
         {"Quiz, right answer's dialog", Bathroom, QuizMode, quizAnswered(true, 100)},
@@ -139,7 +150,11 @@ const QList<Row>& rows() {
         {"Writing, next word led in by its group", Seasons, WritingMode, wordsWritten(1, 200)},
         {"Test, prompt pending", Bathroom, TestMode, wait(100)},
         {"Test, prompt spoken", Bathroom, TestMode, wait(600)},
-        {"Test, prompt's word pending", Numbers, TestMode, wait(530)},
+        {"Test, Numbers' word pending", Numbers, TestMode, wait(530)},
+        {"Test, Time's word pending", Time, TestMode, wait(1300)},
+        {"Test, Leisure's word pending", Leisure, TestMode, wait(530)},
+        {"Test, Road's word pending", Road, TestMode, wait(1200)},
+        {"Test, Going's word pending", Going, TestMode, wait(530)},
         {"Test, pause after an answer", Bathroom, TestMode, testAnswered(3, 200)},
         {"Test, result dialog", Bathroom, TestMode, testAnswered(32, 400)},
         {"Test, review dialog, mark flashing", Bathroom, TestMode, testReviewed(700)},

@@ -59,6 +59,13 @@ class ScreenRandomPlayTest : public QObject {
                     f.click(roll(2) ? std::max(0, f.state().currentQuestion()) : roll(60));
                     break;
                 case 3:
+                    // Now and then the prompt, which says it again.
+                    if (up.isEmpty() && f.labelShows() && roll(3) == 0) {
+                        QTest::mouseClick(s.windowHandle(), Qt::LeftButton, {},
+                                          s.label()->mapTo(&s, QPoint(5, 5)));
+                        break;
+                    }
+                    [[fallthrough]];
                 case 4:
                     f.clock.advance(roll(1500));
                     break;
@@ -98,8 +105,11 @@ class ScreenRandomPlayTest : public QObject {
                 QVERIFY(now.testBest[topic] <= testLength(topic));
                 const ExerciseState& state = f.state();
                 QVERIFY(state.score >= 0);
-                if (s.screenMode() == QuizMode)
+                if (s.screenMode() == QuizMode) {
                     QVERIFY(quizPool(topic).contains(state.currentQuestion()));
+                    QVERIFY2(state.attemptCount <= 3,
+                             qPrintable(QString("topic %1 step %2").arg(topic).arg(step)));
+                }
                 if (s.screenMode() == WritingMode)
                     QVERIFY(writingPool(topic).contains(state.currentQuestion()));
                 before = now;
