@@ -38,10 +38,12 @@ QString dishPicture(int dish) {
 }
 
 // The restaurant's exercises: a wrong click on one egg when the other was asked is answered by
-// a recording that says both ("ein gekochtes Ei, kein Spiegelei").
+// a recording that says both ("ein gekochtes Ei, kein Spiegelei"). The word being written is
+// the dish on the laid table; the frames of the restaurant scene mark nothing there.
 class FoodAndDrinkHooks : public ExerciseHooks {
   public:
     using ExerciseHooks::ExerciseHooks;
+    int writingMarkRegion(int) const override { return -1; }
     WrongAnswerSounds wrongAnswer(int asked, int clicked) const override {
         WrongAnswerSounds sounds = ExerciseHooks::wrongAnswer(asked, clicked);
         if (const QString contrast = contrastWordSoundName(topicIndex(), asked, clicked);

@@ -311,6 +311,11 @@ class FoodAndDrinkScreenTest : public QObject {
         QCOMPARE(s.dishShown(), dish);
         QVERIFY(s.dishFrame()->isVisible());
         QCOMPARE(twips(s.dishFrame()->pos()), QPoint(5580, 3240));
+        // The dish on the table is the word's mark: no frame of the restaurant flashes there.
+        for (int flash = 0; flash < 2; ++flash) {
+            QCOMPARE(visibleMarks(s), QList<QWidget*>{s.dishFrame()});
+            f.clock.advance(500);
+        }
 
         // "Beenden" ends the exercise: the dish goes and the restaurant comes back.
         writing.writer().command2()->click();
