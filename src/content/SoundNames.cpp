@@ -125,9 +125,9 @@ void addTopicSounds(int topicIndex, QList<SoundEntry>& out) {
         out << spoken(wordSoundName(topicIndex, r), wordOf(topicIndex, r));
     if (rule.contrastA >= 0) {
         const int a = rule.contrastA, b = rule.contrastB;
-        out << spoken(wordSoundName(topicIndex, a, QStringLiteral("a")),
+        out << spoken(contrastWordSoundName(topicIndex, b, a),
                       wordOf(topicIndex, a) + ", " + negated(wordOf(topicIndex, b)));
-        out << spoken(wordSoundName(topicIndex, b, QStringLiteral("a")),
+        out << spoken(contrastWordSoundName(topicIndex, a, b),
                       wordOf(topicIndex, b) + ", " + negated(wordOf(topicIndex, a)));
     }
     const SentenceList& sentences = sentenceList(topicIndex);
@@ -145,6 +145,15 @@ void addTopicSounds(int topicIndex, QList<SoundEntry>& out) {
 
 QString wordSoundName(int topicIndex, int region, const QString& variant) {
     return topicInfo(topicIndex).soundName('1' + twoDigits(region) + variant);
+}
+
+QString contrastWordSoundName(int topicIndex, int asked, int clicked) {
+    const WordSoundRule& rule = wordSoundRule(topicIndex);
+    const bool pair = (asked == rule.contrastA && clicked == rule.contrastB) ||
+                      (asked == rule.contrastB && clicked == rule.contrastA);
+    if (rule.contrastA < 0 || !pair)
+        return {};
+    return wordSoundName(topicIndex, clicked, QStringLiteral("a"));
 }
 
 QString sentenceSoundName(int topicIndex, int sentence) {

@@ -13,6 +13,10 @@ QString sentenceSoundName(int topicIndex, int sentence);
 QString promptSoundName(int topicIndex, int region);
 QString letterSoundName(int characterCode);
 QString praiseSoundName(int score); // "gen1" + two digits of score / 3
+// The word of a clicked region said against the asked one ("ein gekochtes Ei, kein
+// Spiegelei"): the word sound with "a" before ".wav", for the one pair of a topic that has such
+// recordings, clicked for each other in either order; empty for any other pair.
+QString contrastWordSoundName(int topicIndex, int asked, int clicked);
 
 enum class SoundKind { Speech, Silence, Music, Click, Owl, Song };
 

@@ -44,6 +44,9 @@ class ExerciseHooks {
     // The region whose mark flashes for an asked index (the answer after the third miss, the
     // word being written, the error under review).
     virtual int markRegion(int index) const { return index; }
+    // The region whose mark flashes while the word of `index` is written (-1: none, where the
+    // topic shows the word in a way of its own).
+    virtual int writingMarkRegion(int index) const { return markRegion(index); }
     // The label, the part to type and the lead-in sound of the writing exercise.
     virtual WordPresentation presentWord(int index, const QString& word) const;
 

@@ -25,7 +25,8 @@ void WritingController::start() {
 
 void WritingController::presentWord() {
     const WriterWord word = run_.presentWord();
-    flash.show(context_.hooks->markRegion(word.region));
+    flash.show(context_.hooks->writingMarkRegion(word.region));
+    screen_.wordToWrite(word.region);
     if (!word.leadInSound.isEmpty())
         screen_.app().playSoundFile(word.leadInSound);
     writer_->open(word, [this](bool ended) { wordClosed(ended); });
@@ -35,6 +36,7 @@ void WritingController::wordClosed(bool ended) {
     ProgressRecord::raiseBest(screen_.app().progress.writingBest[screen_.topicIndex()],
                               context_.state.score);
     flash.hide();
+    screen_.wordWritten(context_.state.currentQuestion());
     switch (run_.wordClosed(ended)) {
     case WriterAfterWord::PresentWord:
         presentWord();

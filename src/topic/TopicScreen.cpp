@@ -179,6 +179,10 @@ bool TopicScreen::clickIgnored(int index) const {
     return index < 0;
 }
 
+QWidget* TopicScreen::answerControl(int index) const {
+    return marks_->clickFrame(index);
+}
+
 bool TopicScreen::wordShows(int) const {
     return !label_->isHidden();
 }
@@ -222,9 +226,10 @@ ModeController* TopicScreen::controller(int mode) {
 }
 
 void TopicScreen::endMode() {
-    screenMode_ = NoMode;
+    const int ended = std::exchange(screenMode_, NoMode);
     running_ = nullptr;
     shape3_->hide();
+    modeEnded(ended);
 }
 
 void TopicScreen::setMaximised(bool maximised) {

@@ -82,6 +82,13 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void withdrawSentence(int n, bool ending);
     // An exercise asks for the object of index `index` (a topic may show who is asking).
     virtual void questionAsked(int index) { Q_UNUSED(index); }
+    // The writing exercise puts the word of `index` before the pupil, and takes it away when
+    // its dialog closes (a topic may show a picture of the word meanwhile).
+    virtual void wordToWrite(int index) { Q_UNUSED(index); }
+    virtual void wordWritten(int index) { Q_UNUSED(index); }
+    // The control a pupil clicks to answer with `index` in the quiz and the test: the region's
+    // click frame, or a control of the topic's own that answers in its place.
+    virtual QWidget* answerControl(int index) const;
     // A mode that ends by itself leaves the screen in mode 0 without the highlight.
     void endMode();
 
@@ -96,6 +103,8 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void beforeModeSwitch(int mode) { Q_UNUSED(mode); }
     // Runs when a mode has started (a topic may show controls of its own for it).
     virtual void modeStarted(int mode) { Q_UNUSED(mode); }
+    // Runs when a mode has ended by itself and left the screen in mode 0.
+    virtual void modeEnded(int mode) { Q_UNUSED(mode); }
     // The language the mode-button tooltips are taken in; outside 0 to 4 they stay empty.
     virtual int modeTooltipLanguage(int languageIndex) const { return languageIndex; }
     // Further timers of the topic that the mode switch stops too.

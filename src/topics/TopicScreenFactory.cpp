@@ -3,6 +3,7 @@
 #include "AlphabetScreen.h"
 #include "CommonTopicScreen.h"
 #include "FamilyScreen.h"
+#include "FoodAndDrinkScreen.h"
 #include "SeasonsScreen.h"
 #include "ShopsScreen.h"
 #include "content/Topic.h"
@@ -17,6 +18,8 @@ TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
         return new AlphabetScreen(app, host, topicIndex, std::move(scene));
     case Family:
         return new FamilyScreen(app, host, topicIndex, std::move(scene));
+    case FoodAndDrink:
+        return new FoodAndDrinkScreen(app, host, topicIndex, std::move(scene));
     case Seasons:
         return new SeasonsScreen(app, host, topicIndex, std::move(scene));
     case Shops:

@@ -6,6 +6,7 @@
 #include "exercises/WriterForms.h"
 #include "exercises/WritingController.h"
 #include "topic/ModeBar.h"
+#include "topics/FoodAndDrinkScreen.h"
 
 #include <functional>
 
@@ -158,6 +159,12 @@ const QList<Row>& rows() {
         {"Test, pause after an answer", Bathroom, TestMode, testAnswered(3, 200)},
         {"Test, result dialog", Bathroom, TestMode, testAnswered(32, 400)},
         {"Test, review dialog, mark flashing", Bathroom, TestMode, testReviewed(700)},
+        // The restaurant answers on quiz regions of its own and shows its dishes.
+        {"Restaurant quiz, clicked word pending", FoodAndDrink, QuizMode, quizAnswered(false, 200)},
+        {"Restaurant quiz, answer flashing", FoodAndDrink, QuizMode, quizMissedThrice(1200)},
+        {"Restaurant writing, dish on the table", FoodAndDrink, WritingMode, wait(700)},
+        {"Restaurant writing, word to be spoken", FoodAndDrink, WritingMode, wordsWritten(1, 200)},
+        {"Restaurant test, pause after an answer", FoodAndDrink, TestMode, testAnswered(3, 200)},
     };
     return all;
 }
@@ -188,6 +195,10 @@ class ExerciseContractTest : public QObject {
         s.button(r.mode)->click();
         r.lead(f);
         const ProgressRecord earned = f.app.progress;
+        // The restaurant's Words mode starts with its dish frame, empty.
+        auto* food = dynamic_cast<FoodAndDrinkScreen*>(&s);
+        if (food && switchTo == WordsMode)
+            f.standingControls = {food->dishFrame()};
 
         f.switchLeavesNothing(switchTo);
         if (QTest::currentTestFailed())
@@ -199,6 +210,8 @@ class ExerciseContractTest : public QObject {
         QCOMPARE(f.app.progress.quizBest, earned.quizBest);
         QCOMPARE(f.app.progress.writingBest, earned.writingBest);
         QCOMPARE(f.app.progress.testBest, earned.testBest);
+        if (food)
+            QCOMPARE(food->dishShown(), -1);
     }
 };
 

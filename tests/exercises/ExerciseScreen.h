@@ -13,9 +13,10 @@ namespace wortblick::test {
 
 // A scene of small square regions 0 to 99 in rows of ten, each with a frame and an arrow, so
 // that every region of a pool can be clicked and every mark shown. The rows keep clear of the
-// prompt's rows (Europe's near the top, the others' at the bottom) and of the mode bars.
+// prompt's rows (Europe's near the top, the others' at the bottom) and of the mode bars. The
+// restaurant's quiz regions lie on the regions of their index.
 inline QByteArray gridScene(int count = 100) {
-    QStringList regions, frames, arrows;
+    QStringList regions, frames, arrows, quizFrames;
     for (int i = 0; i < count; ++i) {
         const int left = (i % 10) * 1000, top = 1900 + (i / 10) * 600;
         regions
@@ -26,10 +27,15 @@ inline QByteArray gridScene(int count = 100) {
                       .arg(i)
                       .arg(left + 900)
                       .arg(top + 275);
+        quizFrames << QStringLiteral(
+                          R"({"name": "QuizFrame", "i": %1, "rect": [%2, %3, 550, 550]})")
+                          .arg(i)
+                          .arg(left)
+                          .arg(top);
     }
     return QStringLiteral(R"({"picture": [13935, 9999], "regions": [%1], "frames": [%2],
-        "arrows": [%3]})")
-        .arg(regions.join(','), frames.join(','), arrows.join(','))
+        "arrows": [%3], "controls": [%4]})")
+        .arg(regions.join(','), frames.join(','), arrows.join(','), quizFrames.join(','))
         .toUtf8();
 }
 
@@ -64,7 +70,15 @@ struct ExerciseFixture : ScreenFixture {
         };
     }
     ExerciseState& state() const { return common->exercises().state; }
-    void click(int region) { clickOn(region, QPoint(5, 5)); }
+    // A click on what answers for the region in the quiz and the test.
+    void click(int region) {
+        QWidget* target = screen->answerControl(region);
+        if (!target)
+            target = this->region(region);
+        if (target)
+            QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {},
+                              target->mapTo(screen.get(), QPoint(5, 5)));
+    }
 };
 
 } // namespace wortblick::test

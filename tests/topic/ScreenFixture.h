@@ -19,9 +19,9 @@
 #include "widgets/Widgets.h"
 
 #include <QLabel>
-#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace wortblick::test {
@@ -84,6 +84,9 @@ class ProbeScreen : public TopicScreen {
 // scene handed in by the test (or none). The index page is not needed: the host does nothing.
 struct ScreenFixture : TestPlatform, TopicHost {
     std::unique_ptr<TopicScreen> screen;
+    // Controls that a mode shows by itself as it starts (the restaurant's empty dish frame in
+    // Words mode): not left over from the mode before.
+    QList<QWidget*> standingControls;
 
     void startTimerSetup() override {}
     void restartMusic() override {}
@@ -160,7 +163,9 @@ struct ScreenFixture : TestPlatform, TopicHost {
         clock.advance(60000);
         QCOMPARE(sound.played.size(), heard);
         QVERIFY(!labelShows());
-        QCOMPARE(visibleMarks(*screen), QList<QWidget*>());
+        QList<QWidget*> left = visibleMarks(*screen);
+        left.removeIf([this](QWidget* w) { return standingControls.contains(w); });
+        QCOMPARE(left, QList<QWidget*>());
     }
 
     bool labelShows() const { return !screen->label()->isHidden(); }

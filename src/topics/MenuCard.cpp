@@ -1,0 +1,138 @@
+#include "MenuCard.h"
+
+#include "FoodAndDrinkScreen.h"
+#include "content/SoundNames.h"
+#include "platform/Twips.h"
+#include "state/AppState.h"
+
+#include <QLabel>
+
+namespace wortblick {
+
+namespace {
+
+enum class Look {
+    Entry,     // Arial 14.25 in the window text colour, 330 high
+    Heading,   // bold red Arial 15.75, 360 high
+    Separator, // bold red Arial 14.25, 330 high
+    Title,     // bold red Arial 24, as high as its text
+};
+
+struct MenuEntry {
+    const char* caption;
+    Look look;
+};
+
+// By entry index. A dish's caption is its word without the measure ("Bier" for "ein Glas
+// Bier"); the eggs share a line: "Eier (Spiegelei oder gekocht)".
+// clang-format off
+const MenuEntry entries[MenuEntryCount] = {
+    {"Rindfleisch", Look::Entry}, {"Joghurt", Look::Entry}, {"Bier", Look::Entry},
+    {"Butterbrote", Look::Entry}, {"Wein", Look::Entry}, {"Brot", Look::Entry},
+    {"Mineralwasser", Look::Entry}, {"Käse", Look::Entry}, {"Butter", Look::Entry},
+    {"Tee", Look::Entry}, {"Suppe", Look::Entry}, {"Kuchen", Look::Entry},
+    {"Würstchen", Look::Entry}, {"Sekt", Look::Entry}, {"Brötchen", Look::Entry},
+    {"Kaffee", Look::Entry}, {"Hähnchen", Look::Entry}, {"Pommes", Look::Entry},
+    {"Reis", Look::Entry}, {"Schweinekotelett", Look::Entry}, {"Obsttorte", Look::Entry},
+    {"Milch", Look::Entry}, {"Cola", Look::Entry}, {"Konfitüre", Look::Entry},
+    {"Limonade", Look::Entry}, {"Chips", Look::Entry}, {"gekocht)", Look::Entry},
+    {"Orangensaft", Look::Entry}, {"Eis", Look::Entry}, {"Eier", Look::Entry},
+    {"Kekse", Look::Entry}, {"Toast", Look::Entry}, {"Schinken", Look::Entry},
+    {"Fisch", Look::Entry}, {"Honig", Look::Entry}, {"(Spiegelei", Look::Entry},
+    {"Frühstück", Look::Heading}, {"Kleingerichte", Look::Heading},
+    {"Mittag/Abendessen", Look::Heading}, {"Alkoholische Getränke", Look::Heading},
+    {"Alkoholfreie Getränke", Look::Heading}, {"DIE KARTE", Look::Title},
+    {"mit", Look::Entry}, {"und", Look::Entry}, {"und", Look::Entry}, {"oder", Look::Entry},
+    {"und", Look::Entry}, {"und", Look::Entry}, {"und", Look::Entry},
+    {"...........", Look::Separator}, {"...........", Look::Separator},
+};
+// clang-format on
+
+const int soundDelayMs = 100;
+const int dishDelayMs = 300;
+
+} // namespace
+
+QString menuCaption(int entry) {
+    if (entry < 0 || entry >= MenuEntryCount)
+        return {};
+    return QString::fromUtf8(entries[entry].caption);
+}
+
+void dressMenuEntry(QLabel& label, int index) {
+    if (index < 0 || index >= MenuEntryCount)
+        return;
+    const Look look = entries[index].look;
+    // The scene may give an entry less height, where the card's lines lie close together.
+    const int sceneHeight = label.height();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(look == Look::Title ? 24 : look == Look::Heading ? 15.75 : 14.25);
+    font.setBold(look != Look::Entry);
+    label.setFont(font);
+    label.setTextFormat(Qt::PlainText);
+    label.setText(menuCaption(index));
+    label.setStyleSheet(look == Look::Entry ? QString() : QStringLiteral("color: #FF0000;"));
+    label.adjustSize();
+    if (look != Look::Title)
+        label.resize(label.width(), qMin(px(look == Look::Heading ? 360 : 330), sceneHeight));
+}
+
+MenuCardController::MenuCardController(FoodAndDrinkScreen& screen)
+    : labelTimer1(screen.app().platform.clock, dishDelayMs),
+      soundTimer1(screen.app().platform.clock, soundDelayMs), screen_(screen) {
+    labelTimer1.onTimeout([this] { dishStep(); });
+    soundTimer1.onTimeout([this] { soundStep(); });
+}
+
+void MenuCardController::start() {
+    currentRegion_ = -1;
+}
+
+void MenuCardController::stop() {
+    labelTimer1.stop();
+    soundTimer1.stop();
+    screen_.clearDish();
+}
+
+void MenuCardController::regionHovered(int region, QPoint at) {
+    if (region == currentRegion_)
+        return;
+    // With Polish the two headings show their Polish word instead, and leave the dish as it is.
+    if (screen_.pointerOnPolishHeading(region, at))
+        return;
+    screen_.stopPolishCountdown();
+    currentRegion_ = region;
+    soundTimer1.stop();
+    labelTimer1.stop();
+    screen_.clearDish();
+    labelTimer1.start();
+}
+
+void MenuCardController::dishStep() {
+    labelTimer1.stop();
+    if (currentRegion_ >= 0 && currentRegion_ < MenuDishCount)
+        screen_.showDish(currentRegion_);
+}
+
+void MenuCardController::regionClicked(int, int index) {
+    if (index < 0 || index >= MenuDishCount)
+        return;
+    soundName_ = wordSoundName(screen_.topicIndex(), index);
+    screen_.app().progress.listenedToWords[screen_.topicIndex()] = true;
+    soundTimer1.start();
+    labelTimer1.start();
+}
+
+void MenuCardController::soundStep() {
+    soundTimer1.stop();
+    screen_.app().playSoundFile(soundName_);
+}
+
+void MenuCardController::pointerLeft() {
+    soundTimer1.stop();
+    labelTimer1.stop();
+    screen_.clearDish();
+    currentRegion_ = -1;
+}
+
+} // namespace wortblick

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Timer.h"
+#include "topic/ModeController.h"
+
+#include <QString>
+
+class QLabel;
+
+namespace wortblick {
+
+class FoodAndDrinkScreen;
+
+// The restaurant's menu card: its 51 entries are the click regions of the Words mode. Entries 0
+// to 35 are the dishes and drinks, one per word; 36 to 40 are the headings, 41 the card's title,
+// the rest the joining words and the separators, which carry no word.
+inline constexpr int MenuDishCount = 36;
+inline constexpr int MenuEntryCount = 51;
+
+// The caption of an entry as the card prints it ("Eier", "(Spiegelei", "und").
+QString menuCaption(int entry);
+// Gives an entry's click region its caption and its look (font, colour) and sizes it to its
+// text, keeping its left and top and at most the height the scene gives it.
+void dressMenuEntry(QLabel& entry, int index);
+
+// The Words mode on the menu card: 300 ms after the pointer comes onto a dish its picture shows
+// in the dish frame (LabelTimer1); a click speaks the dish 100 ms later (SoundTimer1). Moving on
+// to another entry or off the card takes the picture away. No word label shows on this screen.
+// With Polish chosen, resting on the headings "Frühstück" and "Kleingerichte" shows their
+// Polish words as pictures instead (the screen's TimerLabel).
+class MenuCardController : public ModeController {
+  public:
+    explicit MenuCardController(FoodAndDrinkScreen& screen);
+
+    void start() override;
+    void stop() override;
+    void regionHovered(int region, QPoint at) override;
+    void regionClicked(int region, int index) override;
+    void pointerLeft() override;
+
+    Timer labelTimer1;
+    Timer soundTimer1;
+
+  private:
+    void dishStep();
+    void soundStep();
+
+    FoodAndDrinkScreen& screen_;
+    int currentRegion_ = -1;
+    QString soundName_;
+};
+
+} // namespace wortblick
