@@ -82,6 +82,13 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void withdrawSentence(int n, bool ending);
     // An exercise asks for the object of index `index` (a topic may show who is asking).
     virtual void questionAsked(int index) { Q_UNUSED(index); }
+    // The quiz counted a click on region `region` as an answer.
+    virtual void answerClicked(int region) { Q_UNUSED(region); }
+    // An exercise shows the answer to the question about `index` itself: the quiz after the
+    // third miss, the writing exercise when it fills the word in.
+    virtual void answerRevealed(int index) { Q_UNUSED(index); }
+    // The question about `index` is over: the exercise moves on to the next one or ends.
+    virtual void questionClosed(int index) { Q_UNUSED(index); }
     // A mode that ends by itself leaves the screen in mode 0 without the highlight.
     void endMode();
 

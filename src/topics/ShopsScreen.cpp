@@ -1,6 +1,7 @@
 #include "ShopsScreen.h"
 
 #include "platform/Twips.h"
+#include "topic/ModeBar.h"
 #include "widgets/Widgets.h"
 
 #include <QFontMetrics>
@@ -56,6 +57,13 @@ void ShopsScreen::hideAllSigns() {
         sign->hide();
 }
 
+void ShopsScreen::showSign(int shop) {
+    if (ClickLabel* s = sign(shop)) {
+        s->show();
+        s->raise();
+    }
+}
+
 bool ShopsScreen::wordShows(int region) const {
     const ClickLabel* s = sign(region);
     return s && !s->isHidden();
@@ -63,26 +71,38 @@ bool ShopsScreen::wordShows(int region) const {
 
 void ShopsScreen::showWord(int region, QPoint, const QString&) {
     hideAllSigns();
-    if (ClickLabel* s = sign(region)) {
-        s->show();
-        s->raise();
-    }
+    showSign(region);
 }
 
 void ShopsScreen::hideWord() {
-    hideAllSigns();
+    // The quiz and the test hide their prompt here; the signs of the shops clicked in the quiz
+    // stay up until the question is over.
+    TopicScreen::hideWord();
+    if (screenMode() == WordsMode)
+        hideAllSigns();
 }
 
-void ShopsScreen::presentSentence(int n) {
-    TopicScreen::presentSentence(n);
+void ShopsScreen::showSentenceLabel(int n) {
+    TopicScreen::showSentenceLabel(n);
     if (n >= 0 && n < 8)
-        if (ClickLabel* s = sign(shopOfSentence[n]))
-            s->show();
+        showSign(shopOfSentence[n]);
 }
 
 void ShopsScreen::withdrawSentence(int n, bool ending) {
     hideAllSigns();
     TopicScreen::withdrawSentence(n, ending);
+}
+
+void ShopsScreen::answerClicked(int region) {
+    showSign(region);
+}
+
+void ShopsScreen::answerRevealed(int index) {
+    showSign(index);
+}
+
+void ShopsScreen::questionClosed(int) {
+    hideAllSigns();
 }
 
 void ShopsScreen::hideOwnControls() {

@@ -102,6 +102,15 @@ Lead wordsWritten(int count, int thenMs) {
     };
 }
 
+// Checks the untouched box three times, so that the word is filled in, and waits `thenMs`.
+Lead wordFilledIn(int thenMs) {
+    return [=](ExerciseFixture& f) {
+        for (int i = 0; i < 3; ++i)
+            writingOf(*f.screen).writer().comOK()->click();
+        f.clock.advance(thenMs);
+    };
+}
+
 struct Row {
     const char* name;
     int topic;
@@ -122,7 +131,11 @@ const QList<Row>& rows() {
         {"Quiz, answer flashing", Bathroom, QuizMode, quizMissedThrice(1200)},
         {"Quiz, dialog over the flashing answer", Bathroom, QuizMode, quizMissedThrice(3000)},
         {"Quiz, final score", Bathroom, QuizMode, quizToTheEnd()},
+        {"Quiz, signs of the clicked shops", Shops, QuizMode, quizAnswered(false, 200)},
+        {"Quiz, the asked shop's sign with the flashing frame", Shops, QuizMode,
+         quizMissedThrice(1200)},
         {"Writing, first word", Bathroom, WritingMode, wait(700)},
+        {"Writing, word filled in, its shop's sign up", Shops, WritingMode, wordFilledIn(200)},
         {"Writing, word to be spoken", Bathroom, WritingMode, wordsWritten(1, 200)},
         {"Writing, closing after Weiter", Bathroom, WritingMode,
          [](ExerciseFixture& f) {
