@@ -15,15 +15,25 @@ namespace {
 const int shopOfSentence[8] = {5, 18, 9, 8, 7, 0, 1, 20};
 
 // The sign's lettering in the largest size up to 14 points at which its name fits its board.
+// A name spaced out with blanks (the supermarket's) may close its blanks up to half of
+// their width rather than shrink its letters.
 QFont signFont(const QString& text, const QSize& board) {
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setBold(true);
+    const QString name = text.trimmed();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(name) <= board.width() - 6 &&
+               metrics.height() <= board.height();
+    };
     for (double points = 14; points >= 6; points -= 0.5) {
         font.setPointSizeF(points);
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text.trimmed()) <= board.width() - 6 &&
-            metrics.height() <= board.height())
-            break;
+        font.setWordSpacing(0);
+        if (fits())
+            return font;
+        font.setWordSpacing(-QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) / 2);
+        if (fits())
+            return font;
     }
     return font;
 }
