@@ -62,7 +62,7 @@ void QuizController::labelClicked() {
         soundTimer3.start();
 }
 
-void QuizController::regionClicked(int, int index) {
+void QuizController::regionClicked(int region, int index) {
     const std::optional<QuizVerdict> verdict = run_.answer(index);
     if (!verdict)
         return;
@@ -72,6 +72,7 @@ void QuizController::regionClicked(int, int index) {
         timer->stop();
     prompt_.stop();
     screen_.hideWord();
+    screen_.answerClicked(region);
     if (verdict->right)
         ProgressRecord::raiseBest(screen_.app().progress.quizBest[screen_.topicIndex()],
                                   verdict->score);
@@ -96,6 +97,7 @@ void QuizController::reactStep() {
         return;
     case QuizReactionStep::Then::FlashAnswer:
         flash.show(context_.hooks->markRegion(run_.askedRegion()));
+        screen_.answerRevealed(run_.askedRegion());
         timerWait.start();
         return;
     }
@@ -119,7 +121,13 @@ void QuizController::showDialog(const QuizDialog& dialog) {
 
 void QuizController::dialogClosed(bool goOn) {
     flash.hide();
-    switch (run_.dialogClosed(goOn)) {
+    const int asked = run_.askedRegion();
+    const int question = context_.state.questionIndex;
+    const QuizAfterDialog after = run_.dialogClosed(goOn);
+    // "Noch einmal" after a miss asks the same question again; anything else closes it.
+    if (after != QuizAfterDialog::AskQuestion || context_.state.questionIndex != question)
+        screen_.questionClosed(asked);
+    switch (after) {
     case QuizAfterDialog::AskQuestion:
         labelTimer3.start();
         return;

@@ -245,6 +245,8 @@ void Writer::afterCheck(const WriterCheck& check) {
     }
     applyTooltip(command1_, &run_.command1Tooltip(), app_.languageIndex);
     command1_->setFocus();
+    if (!check.right && onWordFilledIn)
+        onWordFilledIn();
     if (check.speakAfterMs < 0) {
         // Thirty points: the dialog closes without the word being spoken.
         timerNext1.start();

@@ -59,6 +59,8 @@ class Writer : public FramedDialog {
 
     void open(const WriterWord& word, std::function<void(bool ended)> done);
     void cancel();
+    // Called when the third failed check has filled the word into the box.
+    std::function<void()> onWordFilledIn;
 
     Timer timer1;
     Timer soundTimer1;

@@ -13,7 +13,9 @@ namespace wortblick {
 WritingController::WritingController(TopicScreen& screen, ExerciseContext& context)
     : flash(screen), screen_(screen), context_(context), run_(*context.hooks, context.state),
       writer_(new Writer(screen.app(), run_, &screen, screen.picture1())),
-      form_(new WriterForm(screen.app(), &screen, screen.picture1())) {}
+      form_(new WriterForm(screen.app(), &screen, screen.picture1())) {
+    writer_->onWordFilledIn = [this] { screen_.answerRevealed(context_.state.currentQuestion()); };
+}
 
 WritingController::~WritingController() = default;
 
@@ -36,7 +38,7 @@ void WritingController::wordClosed(bool ended) {
     ProgressRecord::raiseBest(screen_.app().progress.writingBest[screen_.topicIndex()],
                               context_.state.score);
     flash.hide();
-    screen_.wordWritten(context_.state.currentQuestion());
+    screen_.questionClosed(context_.state.currentQuestion());
     switch (run_.wordClosed(ended)) {
     case WriterAfterWord::PresentWord:
         presentWord();

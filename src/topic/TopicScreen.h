@@ -82,13 +82,19 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void withdrawSentence(int n, bool ending);
     // An exercise asks for the object of index `index` (a topic may show who is asking).
     virtual void questionAsked(int index) { Q_UNUSED(index); }
-    // The writing exercise puts the word of `index` before the pupil, and takes it away when
-    // its dialog closes (a topic may show a picture of the word meanwhile).
+    // The writing exercise puts the word of `index` before the pupil (a topic may show a
+    // picture of the word until the question is closed).
     virtual void wordToWrite(int index) { Q_UNUSED(index); }
-    virtual void wordWritten(int index) { Q_UNUSED(index); }
     // The control a pupil clicks to answer with `index` in the quiz and the test: the region's
     // click frame, or a control of the topic's own that answers in its place.
     virtual QWidget* answerControl(int index) const;
+    // The quiz counted a click on region `region` as an answer.
+    virtual void answerClicked(int region) { Q_UNUSED(region); }
+    // An exercise shows the answer to the question about `index` itself: the quiz after the
+    // third miss, the writing exercise when it fills the word in.
+    virtual void answerRevealed(int index) { Q_UNUSED(index); }
+    // The question about `index` is over: the exercise moves on to the next one or ends.
+    virtual void questionClosed(int index) { Q_UNUSED(index); }
     // A mode that ends by itself leaves the screen in mode 0 without the highlight.
     void endMode();
 

@@ -286,7 +286,7 @@ void FoodAndDrinkScreen::wordToWrite(int index) {
     picture5_->raise();
 }
 
-void FoodAndDrinkScreen::wordWritten(int) {
+void FoodAndDrinkScreen::questionClosed(int) {
     clearDish();
     picture5_->hide();
 }

@@ -45,7 +45,7 @@ class FoodAndDrinkScreen : public CommonTopicScreen {
     void stopPolishCountdown();
 
     void wordToWrite(int index) override;
-    void wordWritten(int index) override;
+    void questionClosed(int index) override;
     QWidget* answerControl(int index) const override;
 
   protected:

@@ -1,6 +1,7 @@
 #include "ShopsScreen.h"
 
 #include "platform/Twips.h"
+#include "topic/ModeBar.h"
 #include "widgets/Widgets.h"
 
 #include <QFontMetrics>
@@ -14,15 +15,25 @@ namespace {
 const int shopOfSentence[8] = {5, 18, 9, 8, 7, 0, 1, 20};
 
 // The sign's lettering in the largest size up to 14 points at which its name fits its board.
+// A name spaced out with blanks (the supermarket's) may close its blanks up to half of
+// their width rather than shrink its letters.
 QFont signFont(const QString& text, const QSize& board) {
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setBold(true);
+    const QString name = text.trimmed();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(name) <= board.width() - 6 &&
+               metrics.height() <= board.height();
+    };
     for (double points = 14; points >= 6; points -= 0.5) {
         font.setPointSizeF(points);
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(text.trimmed()) <= board.width() - 6 &&
-            metrics.height() <= board.height())
-            break;
+        font.setWordSpacing(0);
+        if (fits())
+            return font;
+        font.setWordSpacing(-QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) / 2);
+        if (fits())
+            return font;
     }
     return font;
 }
@@ -56,6 +67,13 @@ void ShopsScreen::hideAllSigns() {
         sign->hide();
 }
 
+void ShopsScreen::showSign(int shop) {
+    if (ClickLabel* s = sign(shop)) {
+        s->show();
+        s->raise();
+    }
+}
+
 bool ShopsScreen::wordShows(int region) const {
     const ClickLabel* s = sign(region);
     return s && !s->isHidden();
@@ -63,26 +81,38 @@ bool ShopsScreen::wordShows(int region) const {
 
 void ShopsScreen::showWord(int region, QPoint, const QString&) {
     hideAllSigns();
-    if (ClickLabel* s = sign(region)) {
-        s->show();
-        s->raise();
-    }
+    showSign(region);
 }
 
 void ShopsScreen::hideWord() {
-    hideAllSigns();
+    // The quiz and the test hide their prompt here; the signs of the shops clicked in the quiz
+    // stay up until the question is over.
+    TopicScreen::hideWord();
+    if (screenMode() == WordsMode)
+        hideAllSigns();
 }
 
-void ShopsScreen::presentSentence(int n) {
-    TopicScreen::presentSentence(n);
+void ShopsScreen::showSentenceLabel(int n) {
+    TopicScreen::showSentenceLabel(n);
     if (n >= 0 && n < 8)
-        if (ClickLabel* s = sign(shopOfSentence[n]))
-            s->show();
+        showSign(shopOfSentence[n]);
 }
 
 void ShopsScreen::withdrawSentence(int n, bool ending) {
     hideAllSigns();
     TopicScreen::withdrawSentence(n, ending);
+}
+
+void ShopsScreen::answerClicked(int region) {
+    showSign(region);
+}
+
+void ShopsScreen::answerRevealed(int index) {
+    showSign(index);
+}
+
+void ShopsScreen::questionClosed(int) {
+    hideAllSigns();
 }
 
 void ShopsScreen::hideOwnControls() {

@@ -9,7 +9,8 @@ namespace wortblick {
 class ClickLabel;
 
 // The shopping street: a shop is named by its sign over the shop front instead of the word
-// label, when the pupil points at it and when a sentence is about it. A click on a sign is a
+// label, when the pupil points at it, when a sentence is about it, when it is clicked in the
+// quiz and when the quiz or the writing exercise shows the answer. A click on a sign is a
 // click on its shop.
 class ShopsScreen : public CommonTopicScreen {
     Q_OBJECT
@@ -24,13 +25,18 @@ class ShopsScreen : public CommonTopicScreen {
     bool wordShows(int region) const override;
     void showWord(int region, QPoint at, const QString& word) override;
     void hideWord() override;
-    void presentSentence(int n) override;
+    void showSentenceLabel(int n) override;
     void withdrawSentence(int n, bool ending) override;
+    void answerClicked(int region) override;
+    void answerRevealed(int index) override;
+    void questionClosed(int index) override;
 
   protected:
     void hideOwnControls() override;
 
   private:
+    void showSign(int shop);
+
     QMap<int, ClickLabel*> signs_;
 };
 

@@ -103,6 +103,15 @@ Lead wordsWritten(int count, int thenMs) {
     };
 }
 
+// Checks the untouched box three times, so that the word is filled in, and waits `thenMs`.
+Lead wordFilledIn(int thenMs) {
+    return [=](ExerciseFixture& f) {
+        for (int i = 0; i < 3; ++i)
+            writingOf(*f.screen).writer().comOK()->click();
+        f.clock.advance(thenMs);
+    };
+}
+
 struct Row {
     const char* name;
     int topic;
@@ -138,7 +147,11 @@ const QList<Row>& rows() {
         {"Quiz, remark on another group under the dialog", Seasons, QuizMode,
          quizAnswered(false, 200)},
         {"Quiz, answer flashing after remarks", Seasons, QuizMode, quizMissedThrice(1200)},
+        {"Quiz, signs of the clicked shops", Shops, QuizMode, quizAnswered(false, 200)},
+        {"Quiz, the asked shop's sign with the flashing frame", Shops, QuizMode,
+         quizMissedThrice(1200)},
         {"Writing, first word", Bathroom, WritingMode, wait(700)},
+        {"Writing, word filled in, its shop's sign up", Shops, WritingMode, wordFilledIn(200)},
         {"Writing, word to be spoken", Bathroom, WritingMode, wordsWritten(1, 200)},
         {"Writing, closing after Weiter", Bathroom, WritingMode,
          [](ExerciseFixture& f) {

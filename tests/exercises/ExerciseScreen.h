@@ -2,6 +2,7 @@
 
 #include "ScriptedRandom.h"
 #include "content/ExercisePools.h"
+#include "content/Topic.h"
 #include "topic/ScreenFixture.h"
 #include "topics/CommonTopicScreen.h"
 
@@ -14,9 +15,10 @@ namespace wortblick::test {
 // A scene of small square regions 0 to 99 in rows of ten, each with a frame and an arrow, so
 // that every region of a pool can be clicked and every mark shown. The rows keep clear of the
 // prompt's rows (Europe's near the top, the others' at the bottom) and of the mode bars. The
-// restaurant's quiz regions lie on the regions of their index.
-inline QByteArray gridScene(int count = 100) {
-    QStringList regions, frames, arrows, quizFrames;
+// restaurant's quiz regions lie on the regions of their index. With `signs`, each region also
+// has a label Label1 of its index over its lower half, as the shops have their signs.
+inline QByteArray gridScene(int count = 100, bool signs = false) {
+    QStringList regions, frames, arrows, controls;
     for (int i = 0; i < count; ++i) {
         const int left = (i % 10) * 1000, top = 1900 + (i / 10) * 600;
         regions
@@ -27,15 +29,21 @@ inline QByteArray gridScene(int count = 100) {
                       .arg(i)
                       .arg(left + 900)
                       .arg(top + 275);
-        quizFrames << QStringLiteral(
-                          R"({"name": "QuizFrame", "i": %1, "rect": [%2, %3, 550, 550]})")
-                          .arg(i)
-                          .arg(left)
-                          .arg(top);
+        controls << QStringLiteral(R"({"name": "QuizFrame", "i": %1, "rect": [%2, %3, 550, 550]})")
+                        .arg(i)
+                        .arg(left)
+                        .arg(top);
+        if (signs)
+            controls
+                << QStringLiteral(
+                       R"({"name": "Label1", "i": %1, "rect": [%2, %3, 550, 250], "text": "%1"})")
+                       .arg(i)
+                       .arg(left)
+                       .arg(top + 300);
     }
     return QStringLiteral(R"({"picture": [13935, 9999], "regions": [%1], "frames": [%2],
         "arrows": [%3], "controls": [%4]})")
-        .arg(regions.join(','), frames.join(','), arrows.join(','), quizFrames.join(','))
+        .arg(regions.join(','), frames.join(','), arrows.join(','), controls.join(','))
         .toUtf8();
 }
 
@@ -52,7 +60,8 @@ struct ExerciseFixture : ScreenFixture {
     CommonTopicScreen* common = nullptr;
 
     CommonTopicScreen& openTopic(int topic, int language = 0) {
-        open(topic, gridScene(), language);
+        // The shops are named by signs over their fronts.
+        open(topic, gridScene(100, topic == Shops), language);
         common = static_cast<CommonTopicScreen*>(screen.get());
         return *common;
     }
