@@ -9,12 +9,13 @@
 #include "widgets/Widgets.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace wortblick {
 
 namespace {
 const int letterCount = 26;
-// The closing line stands in the middle of the letters, centred as a label of this width.
+// The closing line stands centred between the letters, in a label at least this wide.
 const int closingLabelWidth = 2895;
 const int closingLabelTop = 4980;
 } // namespace
@@ -49,8 +50,9 @@ void AlphabetSong::tick() {
     singing_ = false;
     QLabel* label = screen_.label();
     label->setText(QStringLiteral(" Fertig ist das A-B-C. "));
-    const int left = (twips(screen_.picture1()->width()) - closingLabelWidth) / 2;
-    placeTwips(label, left, closingLabelTop, twips(label->sizeHint().width()), LabelHeight);
+    const int width = std::max(closingLabelWidth, twips(label->sizeHint().width()));
+    placeTwips(label, (twips(screen_.picture1()->width()) - width) / 2, closingLabelTop, width,
+               LabelHeight);
     label->show();
     label->raise();
     screen_.endMode();

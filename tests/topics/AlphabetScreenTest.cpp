@@ -77,6 +77,7 @@ class AlphabetScreenTest : public QObject {
         QCOMPARE(s.label()->text(), QString(" Fertig ist das A-B-C. "));
         QVERIFY(f.labelShows());
         QCOMPARE(f.labelAtTwips(), QPoint((twips(s.picture1()->width()) - 2895) / 2, 4980));
+        QCOMPARE(s.label()->geometry().center().x(), s.picture1()->rect().center().x());
         QCOMPARE(s.screenMode(), int(NoMode));
         QCOMPARE(f.clock.runningTimers(), 0);
     }
