@@ -50,7 +50,7 @@ QSet<int> asSet(const QList<int>& list) {
 } // namespace
 
 // The letter quiz and the letter test on the alphabet screen: each question is the lead-in
-// "gen004.wav" and the letter's own sound, and shows no text.
+// "gen004.wav" and the letter's own sound, and shows no label.
 class AlphabetExercisesTest : public QObject {
     Q_OBJECT
   private slots:
@@ -63,7 +63,7 @@ class AlphabetExercisesTest : public QObject {
         f.clock.advance(answersCountAt - 1);
         QCOMPARE(f.soundsFrom(t0),
                  (QList<Played>{{t0 + leadInAt, "gen004.wav"}, {t0 + letterAt, letterSound('B')}}));
-        QCOMPARE(s.label()->text(), QString());
+        QVERIFY(!f.labelShows());
         // Too early: the letter has been heard for 99 ms only; the click counts no attempt.
         f.clickLetter('B');
         f.clock.advance(1);
@@ -132,21 +132,6 @@ class AlphabetExercisesTest : public QObject {
         QCOMPARE(f.state().score, score);
     }
 
-    // A click on the label while a question is out says the lead-in and the letter again.
-    void theLabelSaysTheQuestionAgain() {
-        AlphabetFixture f;
-        TopicScreen& s = f.openAlphabet();
-        f.script({regionOf('Q')});
-        s.button(QuizMode)->click();
-        f.clock.advance(answersCountAt + 500);
-        QVERIFY(f.labelShows());
-        const qint64 at = f.clock.nowMs();
-        QTest::mouseClick(s.label(), Qt::LeftButton, {}, QPoint(2, 2));
-        f.clock.advance(820);
-        QCOMPARE(f.soundsFrom(at),
-                 (QList<Played>{{at + 20, "gen004.wav"}, {at + 820, letterSound('Q')}}));
-    }
-
     // Quizzes in a row draw every letter once before any comes back: the first two ask 20
     // letters, the third the 6 left and then 4 of the others, which begin the next round.
     void quizzesInARowGoThroughTheAlphabet_data() {
@@ -203,6 +188,7 @@ class AlphabetExercisesTest : public QObject {
             const qint64 at = f.clock.nowMs();
             if (i < 25) {
                 f.clock.advance(letterAt);
+                QVERIFY(!f.labelShows());
                 QCOMPARE(f.soundsFrom(at),
                          (QList<Played>{{at + leadInAt, "gen004.wav"},
                                         {at + letterAt, letterSound(char('A' + asked))}}));
