@@ -14,6 +14,11 @@ namespace wortblick {
 void showPromptLabel(TopicScreen& screen, const QString& text) {
     QLabel* label = screen.label();
     label->setText(text);
+    // A prompt that is only spoken shows no label (an empty one would be a bare sliver).
+    if (text.isEmpty()) {
+        label->hide();
+        return;
+    }
     const int width = twips(label->sizeHint().width());
     placeTwips(label, promptLabelLeft(screen.topicIndex(), width), twips(label->y()), width,
                LabelHeight);

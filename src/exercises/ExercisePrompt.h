@@ -11,7 +11,8 @@ class AppState;
 class TopicScreen;
 
 // Shows the written prompt of the quiz and the test in the screen's label, centred over the
-// scene (or where the topic centres it) at the label's prompt height.
+// scene (or where the topic centres it) at the label's prompt height; a prompt without text
+// shows no label.
 void showPromptLabel(TopicScreen& screen, const QString& text);
 
 // Speaks a prompt: its first sound at once and, where the prompt is a lead-in and the word's

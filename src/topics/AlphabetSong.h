@@ -7,8 +7,9 @@ namespace wortblick {
 
 class TopicScreen;
 
-// The alphabet song: the frame runs over the letters while they are sung, A to W, then Q to W
-// again, then X, Y and Z; at the end the screen says " Fertig ist das A-B-C. ". A mode switch
+// The alphabet song: the frame runs over the letters while they are sung (the song's frames,
+// shared with the sound generator): A to W, then Q to W again, then X, Y and Z, one frame at a
+// time; at the end the screen says " Fertig ist das A-B-C. " and no mode runs. A mode switch
 // cuts the song off.
 class AlphabetSong : public ModeController {
   public:
@@ -17,17 +18,15 @@ class AlphabetSong : public ModeController {
     void start() override;
     void stop() override;
 
-    // How long letter p stays framed, in ms.
-    static int letterMs(int p);
-
+    // Moves the frame on when the letter framed has been sung.
     Timer timerSong;
 
   private:
     void tick();
+    void showFrame();
 
     TopicScreen& screen_;
-    int position_ = 0;
-    bool firstPass_ = true;
+    int step_ = 0; // the frame of the song shown
     bool singing_ = false;
 };
 

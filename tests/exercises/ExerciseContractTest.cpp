@@ -1,6 +1,7 @@
 #include "ExerciseScreen.h"
 #include "exercises/QuizController.h"
 #include "exercises/QuizForm.h"
+#include "exercises/QuizTables.h"
 #include "exercises/TestController.h"
 #include "exercises/TestForms.h"
 #include "exercises/WriterForms.h"
@@ -30,22 +31,27 @@ void answerQuiz(ExerciseFixture& f, bool right) {
 Lead wait(int ms) {
     return [ms](ExerciseFixture& f) { f.clock.advance(ms); };
 }
+// From the Quiz button to the moment answers count: the prompt after 520 ms, the word after it
+// where the prompt is a lead-in and the word, and 100 ms more.
+int untilAnswersCount(ExerciseFixture& f) {
+    return 620 + quizReaction(f.screen->topicIndex()).promptWordPauseMs;
+}
 Lead quizAnswered(bool right, int thenMs) {
     return [=](ExerciseFixture& f) {
-        f.clock.advance(620);
+        f.clock.advance(untilAnswersCount(f));
         answerQuiz(f, right);
         f.clock.advance(thenMs);
     };
 }
 Lead quizMissedThrice(int thenMs) {
     return [=](ExerciseFixture& f) {
-        f.clock.advance(620);
+        f.clock.advance(untilAnswersCount(f));
         for (int m = 0; m < 3; ++m) {
             answerQuiz(f, false);
             f.clock.advance(100);
             if (m < 2) {
                 quizOf(*f.screen).form().command1()->click();
-                f.clock.advance(620);
+                f.clock.advance(untilAnswersCount(f));
             }
         }
         f.clock.advance(thenMs);
@@ -53,13 +59,13 @@ Lead quizMissedThrice(int thenMs) {
 }
 Lead quizToTheEnd() {
     return [](ExerciseFixture& f) {
-        f.clock.advance(620);
+        f.clock.advance(untilAnswersCount(f));
         for (int q = 0; q < 10; ++q) {
             answerQuiz(f, true);
             f.clock.advance(100);
             if (q < 9) {
                 quizOf(*f.screen).form().command1()->click();
-                f.clock.advance(620);
+                f.clock.advance(untilAnswersCount(f));
             }
         }
     };
@@ -178,6 +184,14 @@ const QList<Row>& rows() {
         {"Restaurant writing, dish on the table", FoodAndDrink, WritingMode, wait(700)},
         {"Restaurant writing, word to be spoken", FoodAndDrink, WritingMode, wordsWritten(1, 200)},
         {"Restaurant test, pause after an answer", FoodAndDrink, TestMode, testAnswered(3, 200)},
+        {"Letter quiz, letter pending", Alphabet, QuizMode, wait(530)},
+        {"Letter quiz, answers count", Alphabet, QuizMode, wait(1420)},
+        {"Letter quiz, clicked letter pending under the dialog", Alphabet, QuizMode,
+         quizAnswered(false, 1000)},
+        {"Letter quiz, letter flashing", Alphabet, QuizMode, quizMissedThrice(1200)},
+        {"Letter quiz, final score", Alphabet, QuizMode, quizToTheEnd()},
+        {"Letter test, letter pending", Alphabet, TestMode, wait(530)},
+        {"Letter test, review dialog, letter flashing", Alphabet, TestMode, testReviewed(700)},
     };
     return all;
 }

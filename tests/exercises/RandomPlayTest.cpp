@@ -30,7 +30,7 @@ class RandomPlayTest : public QObject {
 
   private slots:
     void quizzes() {
-        for (int topic = 0; topic < Alphabet; ++topic) {
+        for (int topic = 0; topic < TopicCount; ++topic) {
             ExerciseHooks hooks(topic);
             ExerciseState state;
             PoolMemory memory;
@@ -66,6 +66,7 @@ class RandomPlayTest : public QObject {
 
     void writingRuns() {
         const QString keys = QString::fromUtf8("aeknrsAEKNRSäöüßÄÖÜ -.1x\b\r");
+        // The Alphabet has no writing exercise.
         for (int topic = 0; topic < Alphabet; ++topic) {
             ExerciseHooks hooks(topic);
             ExerciseState state;
@@ -112,7 +113,7 @@ class RandomPlayTest : public QObject {
     }
 
     void tests() {
-        for (int topic = 0; topic < Alphabet; ++topic) {
+        for (int topic = 0; topic < TopicCount; ++topic) {
             ExerciseHooks hooks(topic);
             ExerciseState state;
             TestRun run(hooks, state);

@@ -34,7 +34,7 @@ class ScreenRandomPlayTest : public QObject {
   private slots:
     void restlessPupil() {
         const QString keys = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüßABCXYZ -.");
-        for (int topic = 0; topic < Alphabet; ++topic) {
+        for (int topic = 0; topic < TopicCount; ++topic) {
             ExerciseFixture f;
             TopicScreen& s = f.openTopic(topic);
             f.common->exercises().newRandom = [topic] {
@@ -82,11 +82,13 @@ class ScreenRandomPlayTest : public QObject {
                     }
                     break;
                 default:
-                    if (s.screenMode() == WritingMode) {
-                        auto& writing =
-                            dynamic_cast<WritingController&>(*s.controller(WritingMode));
-                        WordBox* box = writing.writer().text1();
-                        const TypedWord& word = writing.run().word();
+                    // The fifth button sings the alphabet song on the Alphabet screen.
+                    if (s.screenMode() != WritingMode)
+                        break;
+                    if (auto* writing =
+                            dynamic_cast<WritingController*>(s.controller(WritingMode))) {
+                        WordBox* box = writing->writer().text1();
+                        const TypedWord& word = writing->run().word();
                         const int dice = roll(16);
                         if (dice < 2)
                             QTest::keyClick(box, dice ? Qt::Key_Return : Qt::Key_Backspace);
@@ -110,7 +112,7 @@ class ScreenRandomPlayTest : public QObject {
                     QVERIFY2(state.attemptCount <= 3,
                              qPrintable(QString("topic %1 step %2").arg(topic).arg(step)));
                 }
-                if (s.screenMode() == WritingMode)
+                if (s.screenMode() == WritingMode && !writingPool(topic).isEmpty())
                     QVERIFY(writingPool(topic).contains(state.currentQuestion()));
                 before = now;
             }

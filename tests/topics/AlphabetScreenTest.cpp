@@ -59,6 +59,7 @@ class AlphabetScreenTest : public QObject {
         const qint64 t0 = f.clock.nowMs();
         s.button(AlphabetScreen::SongMode)->click();
         QCOMPARE(f.sound.played.last(), (Played{t0, "ABC-song.wav"}));
+        QVERIFY(s.shape3()->isHidden());
 
         const QString order = "ABCDEFGHIJKLMNOPQRSTUVWQRSTUVWXYZ";
         QString heard;
@@ -75,44 +76,82 @@ class AlphabetScreenTest : public QObject {
         QCOMPARE(framedLetters(s), QString());
         QCOMPARE(s.label()->text(), QString(" Fertig ist das A-B-C. "));
         QVERIFY(f.labelShows());
+        QCOMPARE(f.labelAtTwips(), QPoint((twips(s.picture1()->width()) - 2895) / 2, 4980));
+        QCOMPARE(s.label()->geometry().center().x(), s.picture1()->rect().center().x());
         QCOMPARE(s.screenMode(), int(NoMode));
         QCOMPARE(f.clock.runningTimers(), 0);
     }
 
-    void aModeSwitchCutsTheSongOff() {
+    // Any mode button, and the close box, cut the running song off with a silence; once the
+    // song has ended, nothing is cut.
+    void leavingTheSong_data() {
+        QTest::addColumn<int>("singingMs");
+        QTest::addColumn<int>("mode"); // -1: the close box
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("Wörter") << 3000 << int(WordsMode) << true;
+        QTest::newRow("Quiz") << 450 << int(QuizMode) << true;
+        QTest::newRow("Test") << 18889 << int(TestMode) << true;
+        QTest::newRow("Menü") << 9000 << int(MenuMode) << true;
+        QTest::newRow("close box") << 9000 << -1 << true;
+        QTest::newRow("Lied again, once ended") << 18890 << int(AlphabetScreen::SongMode) << false;
+    }
+    void leavingTheSong() {
+        QFETCH(int, singingMs);
+        QFETCH(int, mode);
+        QFETCH(bool, cut);
         ScreenFixture f;
         TopicScreen& s = f.openWith(Alphabet, std::nullopt);
         s.button(AlphabetScreen::SongMode)->click();
-        f.clock.advance(3000);
-        s.button(WordsMode)->click();
-        QCOMPARE(f.sound.played.last().name, QString("blank.wav"));
-        QCOMPARE(framedLetters(s), QString());
-        QCOMPARE(f.clock.runningTimers(), 0);
-        f.clock.advance(30000);
-        QVERIFY(!f.labelShows());
+        f.clock.advance(singingMs);
+        const qint64 at = f.clock.nowMs();
+        if (mode < 0)
+            s.close();
+        else
+            s.button(mode)->click();
+        QCOMPARE(f.soundsFrom(at).value(0).name == "blank.wav", cut);
+        QCOMPARE(framedLetters(s), mode == AlphabetScreen::SongMode ? QString("A") : QString());
+        if (mode != AlphabetScreen::SongMode && mode != QuizMode && mode != TestMode) {
+            QCOMPARE(f.clock.runningTimers(), 0);
+            f.clock.advance(30000);
+            QVERIFY(!f.labelShows());
+        }
     }
 
-    void songTooltips_data() {
+    // The mode bar's tooltips are the alphabet's own: a song and no writing.
+    void modeBarTooltips_data() {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("sentences");
-        QTest::addColumn<QString>("song");
-        QTest::newRow("English") << 0 << " Sentences "
-                                 << " Song ";
-        QTest::newRow("French") << 1 << " Phrases"
-                                << " Chanson";
-        QTest::newRow("Spanish") << 3 << ""
-                                 << " Canción ";
-        QTest::newRow("Polish") << 4 << ""
-                                << " Piosenka ";
+        QTest::addColumn<QStringList>("tips");
+        QTest::newRow("English") << 0 << QStringList{" Menu ", " Words ", " Sentences ",
+                                                     "",       " Song ",  ""};
+        QTest::newRow("French") << 1
+                                << QStringList{" Menu ", " Mots ", " Phrases", "", " Chanson", ""};
+        QTest::newRow("German") << 2 << QStringList{"", "", "", "", "", ""};
+        QTest::newRow("Spanish") << 3 << QStringList{" Menú ",   " Palabras ", "",
+                                                     " Trivia ", " Canción ",  ""};
+        QTest::newRow("Polish") << 4 << QStringList{"", " Wyrazy ", "", "", " Piosenka ", ""};
     }
-    void songTooltips() {
+    void modeBarTooltips() {
         QFETCH(int, language);
-        QFETCH(QString, sentences);
-        QFETCH(QString, song);
+        QFETCH(QStringList, tips);
         ScreenFixture f;
         TopicScreen& s = f.openWith(Alphabet, std::nullopt, language);
-        QCOMPARE(s.button(SentencesMode)->toolTip(), sentences);
-        QCOMPARE(s.button(AlphabetScreen::SongMode)->toolTip(), song);
+        for (int b = 0; b < 6; ++b)
+            QCOMPARE(s.button(b)->toolTip(), tips[b]);
+        QCOMPARE(s.screenMode(), int(WordsMode));
+    }
+
+    // "Sätze" stays disabled whatever has run: a click on it does nothing.
+    void theSentencesButtonNeverActs() {
+        ScreenFixture f;
+        TopicScreen& s = f.openWith(Alphabet, std::nullopt);
+        for (int mode : {int(AlphabetScreen::SongMode), int(QuizMode), int(TestMode)}) {
+            s.button(mode)->click();
+            f.clock.advance(30000);
+            QVERIFY(!s.button(SentencesMode)->isEnabled());
+            const int before = s.screenMode();
+            QTest::mouseClick(s.button(SentencesMode), Qt::LeftButton);
+            QCOMPARE(s.screenMode(), before);
+        }
     }
 };
 

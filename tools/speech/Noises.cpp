@@ -1,6 +1,7 @@
 #include "Noises.h"
 
 #include "Speaker.h"
+#include "content/SongFrames.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -128,36 +129,6 @@ Wav music() {
     return all;
 }
 
-QList<SongFrame> songFrames() {
-    auto length = [](int p) {
-        if (p == 6 || p == 15)
-            return 1080;
-        if (p >= 11 && p <= 14)
-            return 240;
-        if (p == 22)
-            return 1170;
-        if (p == 23 || p == 24)
-            return 750;
-        if (p == 25)
-            return 1400;
-        return 480;
-    };
-    QList<SongFrame> frames;
-    int at = 0;
-    frames.append({'A', 0, 450});
-    at = 450;
-    bool firstPass = true;
-    for (int p = 1; p < 26; ++p) {
-        frames.append({char('A' + p), at, length(p)});
-        at += length(p);
-        if (p == 22 && firstPass) {
-            firstPass = false;
-            p = 15; // Q to W once more
-        }
-    }
-    return frames;
-}
-
 Wav song(const Speaker& speaker) {
     // The tune of the old nursery melody, one note per letter.
     const QHash<char, const char*> notes{
@@ -165,32 +136,35 @@ Wav song(const Speaker& speaker) {
         {'H', "F4"}, {'I', "F4"}, {'J', "E4"}, {'K', "E4"}, {'L', "D4"}, {'M', "D4"}, {'N', "D4"},
         {'O', "D4"}, {'P', "C4"}, {'Q', "G4"}, {'R', "G4"}, {'S', "F4"}, {'T', "F4"}, {'U', "E4"},
         {'V', "E4"}, {'W', "D4"}, {'X', "E4"}, {'Y', "D4"}, {'Z', "C4"}};
-    const QList<SongFrame> frames = songFrames();
+    const QList<wortblick::SongFrame>& frames = wortblick::songFrames();
     QList<Note> melody;
-    for (const SongFrame& frame : frames)
-        melody << Note{notes.value(frame.letter), frame.lengthMs / 1000.0};
+    for (const wortblick::SongFrame& frame : frames)
+        melody << Note{notes.value(frame.character().toLatin1()), frame.lengthMs / 1000.0};
     melody << Note{"C4", 1.0} << Note{"E4", 1.0} << Note{"C5", 1.5};
     Wav out = soxOn(sox(noteChains(melody, 1.0, "pluck", 0.9)), {"lowpass", "3000"});
     if (out.rate == 0)
         return out;
     for (qint16& s : out.samples)
         s = qint16(s * 0.35);
-    for (const SongFrame& frame : frames) {
+    for (const wortblick::SongFrame& frame : frames) {
         // Over before the frame moves on, so that voice and frame agree.
-        const Wav letter = speaker.speak(QString(QChar(frame.letter)), frame.lengthMs - 20);
+        const Wav letter = speaker.speak(QString(frame.character()), frame.lengthMs - 20);
         if (letter.rate == 0)
             return letter;
         out.mixIn(letter, qsizetype(frame.startMs) * Rate / 1000, 0.9);
     }
-    const SongFrame& last = frames.last();
     const Wav closing = speaker.speak(SongClosingLine);
-    out.mixIn(closing, qsizetype(last.startMs + last.lengthMs) * Rate / 1000, 0.9);
+    out.mixIn(closing, qsizetype(wortblick::songEndMs()) * Rate / 1000, 0.9);
     out.fadeEnds(0, 300);
     return out;
 }
 
 QString settings() {
     return QStringLiteral("noises 3");
+}
+
+QString songSettings() {
+    return settings() + '|' + wortblick::songTimingText();
 }
 
 } // namespace noises

@@ -17,18 +17,14 @@ Wav owl();
 // first bar, and is exactly 35.9 s long so that the restart falls on the beat.
 Wav music();
 
-// The 26 letters, each starting when the screen frames it and over before its frame ends:
-// A to W, Q to W again, X, Y, Z, then the closing line shown at the end.
-struct SongFrame {
-    char letter;
-    int startMs;
-    int lengthMs;
-};
-QList<SongFrame> songFrames();
+// The alphabet song: each letter sung while the screen frames it (the frames of
+// content/SongFrames.h), over a melody, then the closing line shown at the end.
 inline const QString SongClosingLine = QStringLiteral("Fertig ist das A B C!");
 Wav song(const Speaker& speaker);
 
 // A description of the recipes, so that a change remakes the sounds.
 QString settings();
+// The same for the song, whose recipe also holds the timings of its frames.
+QString songSettings();
 
 } // namespace noises

@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     const auto settingsOf = [](const QString& kind) {
         if (kind == "speech")
             return Speaker::settings();
-        return kind == "song" ? Speaker::settings() + '|' + noises::settings() : noises::settings();
+        return kind == "song" ? Speaker::settings() + '|' + noises::songSettings()
+                              : noises::settings();
     };
 
     QList<int> todo;
