@@ -25,6 +25,7 @@ void WritingController::start() {
 
 void WritingController::presentWord() {
     const WriterWord word = run_.presentWord();
+    screen_.questionAsked(word.region);
     flash.show(context_.hooks->markRegion(word.region));
     if (!word.leadInSound.isEmpty())
         screen_.app().playSoundFile(word.leadInSound);

@@ -225,6 +225,7 @@ void TopicScreen::endMode() {
     screenMode_ = NoMode;
     running_ = nullptr;
     shape3_->hide();
+    modeEnded();
 }
 
 void TopicScreen::setMaximised(bool maximised) {

@@ -80,7 +80,9 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void presentSentence(int n);
     virtual void showSentenceLabel(int n);
     virtual void withdrawSentence(int n, bool ending);
-    // An exercise asks for the object of index `index` (a topic may show who is asking).
+    // An exercise asks for the object of index `index`: the quiz and the test ask for it, the
+    // writing exercise has its word written, the test's review shows it as an error (a topic
+    // may show who is asking).
     virtual void questionAsked(int index) { Q_UNUSED(index); }
     // A mode that ends by itself leaves the screen in mode 0 without the highlight.
     void endMode();
@@ -92,6 +94,9 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void applyOwnTooltips(int languageIndex) { Q_UNUSED(languageIndex); }
     // Hides the topic's own controls when a mode ends.
     virtual void hideOwnControls() {}
+    // A mode has ended by itself (the last sentence, an exercise's end) and left the screen in
+    // mode 0: a topic may take away what it showed for that mode.
+    virtual void modeEnded() {}
     // Runs before anything is hidden by the mode switch (a topic may re-place its dialogs).
     virtual void beforeModeSwitch(int mode) { Q_UNUSED(mode); }
     // Runs when a mode has started (a topic may show controls of its own for it).
