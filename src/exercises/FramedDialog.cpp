@@ -17,6 +17,7 @@ FramedDialog::FramedDialog(const QString& name, QSize sizeTwips, QWidget* window
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
     setPalette(pal);
+    centreAcrossScreen();
 }
 
 FramedDialog::~FramedDialog() {
@@ -30,8 +31,17 @@ void FramedDialog::followLanguage(AppState& app, std::function<void(int)> apply)
     languageSource_ = &app;
 }
 
+void FramedDialog::centreAcrossScreen() {
+    move(centredLeft(window_, width()), y());
+}
+
 void FramedDialog::placeCentred(int topTwips) {
-    move(centredLeft(window_, width()), window_->y() + scene_->y() + px(topTwips));
+    centreAcrossScreen();
+    placeBelowScene(topTwips);
+}
+
+void FramedDialog::placeBelowScene(int topTwips) {
+    move(x(), window_->y() + scene_->y() + px(topTwips));
 }
 
 void FramedDialog::paintEvent(QPaintEvent* event) {

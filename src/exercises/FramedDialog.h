@@ -15,14 +15,21 @@ class FramedDialog : public QWidget {
     Q_OBJECT
   public:
     // `window` is the topic screen, `picture1` its scene area; sizes are in twips.
+    // The dialog is made centred across the screen.
     FramedDialog(const QString& name, QSize sizeTwips, QWidget* window, QWidget* picture1);
     ~FramedDialog() override;
+
+    // Centres the dialog across the screen; its top stays.
+    void centreAcrossScreen();
 
   protected:
     // Sets the tooltips that follow the instruction language now and at every new choice.
     void followLanguage(AppState& app, std::function<void(int languageIndex)> apply);
     // Places the dialog centred across the screen, `topTwips` below the scene's top.
     void placeCentred(int topTwips);
+    // Puts the dialog's top `topTwips` below the scene's top; its left edge stays where it was
+    // made or last moved to.
+    void placeBelowScene(int topTwips);
     QWidget* ownerWindow() const { return window_; }
     QWidget* sceneArea() const { return scene_; }
 

@@ -128,8 +128,9 @@ void QuizForm::open(const QuizDialog& dialog, int score, int topOffset,
         command2_->show();
         comOK_->hide();
     }
-    // Centred across the screen, over the mode bar below the scene.
-    placeCentred(topOffset);
+    // Over the mode bar below the scene; across the screen it stays where it was made, centred
+    // (or where the topic moved it).
+    placeBelowScene(topOffset);
     if (dialog.dress)
         timer1.start();
     show();

@@ -82,6 +82,7 @@ void TestController::showError(const std::optional<ReviewItem>& item) {
     // "Noch einmal" shows the same error again; its mark goes on flashing.
     if (item->region != reviewRegion_) {
         reviewRegion_ = item->region;
+        screen_.questionAsked(reviewRegion_);
         flash2.show(context_.hooks->markRegion(reviewRegion_));
     }
     screen_.app().playSoundFile(item->wordSound);

@@ -183,7 +183,8 @@ void Writer::open(const WriterWord& word, std::function<void(bool)> done) {
     done_ = std::move(done);
     label1_->setText(word.label);
     boxGap_ = word.boxGap;
-    placeCentred(word.dialogOffset);
+    // Across the screen it stays where it was made, centred (or where the topic moved it).
+    placeBelowScene(word.dialogOffset);
     refresh();
     timer1.start();
     show();
@@ -318,7 +319,7 @@ void WriterForm::open(const QString& text, int score, int topOffset,
     score_ = score;
     done_ = std::move(done);
     label1_->setText(text);
-    placeCentred(topOffset);
+    placeBelowScene(topOffset);
     timer1.start();
     show();
     activateWindow();

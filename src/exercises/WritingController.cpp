@@ -27,8 +27,8 @@ void WritingController::start() {
 
 void WritingController::presentWord() {
     const WriterWord word = run_.presentWord();
+    screen_.questionAsked(word.region);
     flash.show(context_.hooks->writingMarkRegion(word.region));
-    screen_.wordToWrite(word.region);
     if (!word.leadInSound.isEmpty())
         screen_.app().playSoundFile(word.leadInSound);
     writer_->open(word, [this](bool ended) { wordClosed(ended); });

@@ -80,11 +80,10 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void presentSentence(int n);
     virtual void showSentenceLabel(int n);
     virtual void withdrawSentence(int n, bool ending);
-    // An exercise asks for the object of index `index` (a topic may show who is asking).
+    // An exercise asks for the object of index `index`: the quiz and the test ask for it, the
+    // writing exercise has its word written, the test's review shows it as an error (a topic
+    // may show who is asking).
     virtual void questionAsked(int index) { Q_UNUSED(index); }
-    // The writing exercise puts the word of `index` before the pupil (a topic may show a
-    // picture of the word until the question is closed).
-    virtual void wordToWrite(int index) { Q_UNUSED(index); }
     // The control a pupil clicks to answer with `index` in the quiz and the test: the region's
     // click frame, or a control of the topic's own that answers in its place.
     virtual QWidget* answerControl(int index) const;
@@ -109,7 +108,8 @@ class TopicScreen : public QWidget, public TopicWindow {
     virtual void beforeModeSwitch(int mode) { Q_UNUSED(mode); }
     // Runs when a mode has started (a topic may show controls of its own for it).
     virtual void modeStarted(int mode) { Q_UNUSED(mode); }
-    // Runs when a mode has ended by itself and left the screen in mode 0.
+    // Runs when a mode has ended by itself (the last sentence, an exercise's end) and left the
+    // screen in mode 0: a topic may take away what it showed for that mode.
     virtual void modeEnded(int mode) { Q_UNUSED(mode); }
     // The language the mode-button tooltips are taken in; outside 0 to 4 they stay empty.
     virtual int modeTooltipLanguage(int languageIndex) const { return languageIndex; }

@@ -230,13 +230,19 @@ void FamilyScreen::modeStarted(int mode) {
     showPerson(Peter);
 }
 
+void FamilyScreen::modeEnded(int) {
+    // The person the last question or word was about does not stay on the tree.
+    hidePersons();
+}
+
 std::unique_ptr<ExerciseHooks> FamilyScreen::makeExerciseHooks() const {
     return std::make_unique<FamilyHooks>(topicIndex());
 }
 
 void FamilyScreen::questionAsked(int index) {
     // Clicks are read from the point of view of the person the question is about ("Finde
-    // Birgits Mutter"), whose name and picture show.
+    // Birgits Mutter"), whose name and picture show; so do the word being written ("Das ist
+    // Birgits ...") and the error under review.
     hidePersons();
     const int person = qBound(0, index / FamilyWordsPerView, int(Robert));
     showPerson(person);

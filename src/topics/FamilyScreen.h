@@ -53,6 +53,7 @@ class FamilyScreen : public CommonTopicScreen {
     int modeTooltipLanguage(int languageIndex) const override;
     void hideOwnControls() override;
     void modeStarted(int mode) override;
+    void modeEnded(int mode) override;
 
   private:
     void buildChooser();

@@ -279,7 +279,10 @@ void FoodAndDrinkScreen::modeEnded(int mode) {
     loadScenePicture(NoMode);
 }
 
-void FoodAndDrinkScreen::wordToWrite(int index) {
+void FoodAndDrinkScreen::questionAsked(int index) {
+    // The written dish lies on the table; the quiz and the test ask on the restaurant scene.
+    if (screenMode() != WritingMode)
+        return;
     placeDishFrame(dishAtTable);
     showDish(index);
     picture5_->show();

@@ -44,7 +44,7 @@ class FoodAndDrinkScreen : public CommonTopicScreen {
     bool pointerOnPolishHeading(int entry, QPoint at);
     void stopPolishCountdown();
 
-    void wordToWrite(int index) override;
+    void questionAsked(int index) override;
     void questionClosed(int index) override;
     QWidget* answerControl(int index) const override;
 

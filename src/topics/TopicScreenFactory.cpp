@@ -2,6 +2,7 @@
 
 #include "AlphabetScreen.h"
 #include "CommonTopicScreen.h"
+#include "EuropeScreen.h"
 #include "FamilyScreen.h"
 #include "FoodAndDrinkScreen.h"
 #include "SeasonsScreen.h"
@@ -18,6 +19,8 @@ TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
         return new AlphabetScreen(app, host, topicIndex, std::move(scene));
     case Family:
         return new FamilyScreen(app, host, topicIndex, std::move(scene));
+    case Europe:
+        return new EuropeScreen(app, host, topicIndex, std::move(scene));
     case FoodAndDrink:
         return new FoodAndDrinkScreen(app, host, topicIndex, std::move(scene));
     case Seasons:

@@ -239,15 +239,18 @@ class QuizModeTest : public QObject {
     }
 
     // The verdict dialogs stand over the mode bar, Europe's lower; the score always at 7905.
+    // Across the screen they are centred, Europe's 600 twips left of the centre.
     void dialogPlacement_data() {
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("verdictTop");
-        QTest::newRow("Bathroom") << int(Bathroom) << 7905;
-        QTest::newRow("Europe") << int(Europe) << 8760;
+        QTest::addColumn<int>("leftOfCentre");
+        QTest::newRow("Bathroom") << int(Bathroom) << 7905 << 0;
+        QTest::newRow("Europe") << int(Europe) << 8760 << 600;
     }
     void dialogPlacement() {
         QFETCH(int, topic);
         QFETCH(int, verdictTop);
+        QFETCH(int, leftOfCentre);
         QuizFixture f;
         TopicScreen& s = f.openTopic(topic);
         f.startQuiz({});
@@ -257,7 +260,8 @@ class QuizModeTest : public QObject {
             const int expected = q < 9 ? verdictTop : 7905;
             QCOMPARE(f.form().y(), sceneTop + px(expected));
             const QRect screenRect = s.screen()->geometry();
-            QCOMPARE(f.form().x(), screenRect.x() + (screenRect.width() - f.form().width()) / 2);
+            QCOMPARE(f.form().x(), screenRect.x() + (screenRect.width() - f.form().width()) / 2 -
+                                       px(leftOfCentre));
             if (q < 9)
                 f.goOn();
         }

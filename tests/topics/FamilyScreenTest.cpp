@@ -1,5 +1,6 @@
 #include "topic/ScreenFixture.h"
 
+#include "content/SoundNames.h"
 #include "content/Vocabulary.h"
 #include "topics/FamilyScreen.h"
 
@@ -87,6 +88,36 @@ class FamilyScreenTest : public QObject {
         QCOMPARE(f.screen->label()->text(), " " + *wordTable(Family).entry(word) + " ");
     }
 
+    // Every click of every view either names someone with a sound that is made, or does
+    // nothing at all: none asks for a sound that is not there (which would beep).
+    void everyClickHasASound() {
+        ScreenFixture f;
+        FamilyScreen& s = openFamily(f);
+        QSet<QString> made;
+        for (const QString& name : topicSoundNames(Family))
+            made << name.toLower();
+        const QSet<int> nameNoOne = {11, 12, 26, 28, 43, 44};
+        for (int person = 0; person < 3; ++person) {
+            chooseByClick(s, person);
+            for (int region = 0; region < 15; ++region) {
+                const QPoint at = region >= 11 ? QPoint(3, 3) : middleOf(f, region);
+                f.moveOver(region, at);
+                const qsizetype before = f.sound.played.size();
+                f.clickOn(region, at);
+                f.clock.advance(300);
+                const int word = region + 15 * person;
+                if (nameNoOne.contains(word)) {
+                    QCOMPARE(f.sound.played.size(), before);
+                    continue;
+                }
+                QCOMPARE(f.sound.played.size(), before + 1);
+                const QString sound = QString("Family\\Family1%1.wav").arg(word, 2, 10, QChar('0'));
+                QCOMPARE(f.sound.last(), sound);
+                QVERIFY2(made.contains(sound.toLower()), qPrintable(sound));
+            }
+        }
+    }
+
     // The sentences walk from Peter through Birgit to Robert and Bärbel.
     void sentencesFollowThePersons() {
         ScreenFixture f;
@@ -111,12 +142,22 @@ class FamilyScreenTest : public QObject {
             f.clock.advance(20);
             QCOMPARE(twips(s.label()->y()), n >= 2 && n <= 4 ? 2400 : 5100);
         }
-        // Sentence 7: Robert and Bärbel, both named.
+        // Sentence 7: Robert and Bärbel together, both named, around their five grandchildren.
+        QVERIFY(s.personPicture(FamilyScreen::RobertAndBaerbel)->isVisible());
+        QVERIFY(!s.personPicture(FamilyScreen::Robert)->isVisible());
         QVERIFY(s.personLabel(FamilyScreen::Robert)->isVisible());
+        QVERIFY(!s.personLabel(FamilyScreen::Birgit)->isVisible());
         QVERIFY(s.sentenceLabel(6)->isVisible());
         QCOMPARE(s.sentenceLabel(6)->text(), QString("Bärbel"));
         QVERIFY(s.marks().shape2(11)->isVisible());
         QVERIFY(!s.sentenceLabel(5)->isVisible());
+
+        for (int ms = 0; ms < 60000 && !sentencesOf(s).dialog().isVisible(); ++ms)
+            f.clock.advance(1);
+        QVERIFY(!sentencesOf(s).dialog().command1()->isEnabled());
+        sentencesOf(s).dialog().command3()->click(); // "Beenden"
+        QCOMPARE(s.screenMode(), int(NoMode));
+        QCOMPARE(visibleMarks(s), QList<QWidget*>());
 
         s.button(WordsMode)->click();
         QVERIFY(!s.personPicture(FamilyScreen::RobertAndBaerbel)->isVisible());
