@@ -530,7 +530,7 @@ class Monkey {
         }
         const std::optional<QString> word =
             wordTable(screen->topicIndex()).entry(screen->wordIndexFor(region));
-        if (word && !shown.startsWith(*word))
+        if (word && !shown.startsWith(word->trimmed()))
             fail(QStringLiteral("the label shows \"%1\" while the pointer is on region %2 (\"%3\")")
                      .arg(shown)
                      .arg(region)
