@@ -1,13 +1,18 @@
+#include "content/ExercisePools.h"
+#include "content/PromptWording.h"
 #include "content/RegionClicks.h"
 #include "content/SceneLayout.h"
 #include "content/TopicCatalogue.h"
 #include "content/Vocabulary.h"
+#include "exercises/QuizTables.h"
 #include "platform/PictureLoader.h"
+#include "platform/Twips.h"
 #include "topic/ModeBar.h"
 #include "topic/TopicTables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,6 +54,31 @@ QStringList wordsOf(int topic, int region) {
     for (int view = 0; view < pointsOfView(topic); ++view)
         words << wordTable(topic).entry(wordIndexFromView(topic, region, view)).value_or(QString());
     return words;
+}
+
+// Whether the quiz and the test can ask for a region: one of its words is in the topic's pool.
+bool asked(int topic, int region) {
+    for (int view = 0; view < pointsOfView(topic); ++view)
+        if (quizPool(topic).contains(wordIndexFromView(topic, region, view)))
+            return true;
+    return false;
+}
+
+// The widest the prompt label of a topic's quiz and test can be, in twips: its longest prompt
+// in the label's font, with the label's border and a tenth more for fonts that run wider than
+// the one at hand. 0 for a topic without written prompts.
+int widestPrompt(int topic) {
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(14.25);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int index : quizPool(topic)) {
+        const QString text =
+            quizPromptText(topic, index, wordTable(topic).entry(index).value_or(QString()));
+        if (!text.trimmed().isEmpty())
+            widest = std::max(widest, metrics.horizontalAdvance(text) + 2);
+    }
+    return twips(widest) * 11 / 10;
 }
 
 } // namespace
@@ -189,6 +219,42 @@ class ScenesTest : public QObject {
         }
     }
 
+    // The quiz and the test write their prompt in the word label on a fixed row, centred: an
+    // object the pupil may be asked for never has more than a quarter of it under the label at
+    // its widest. Surfaces may lie further under it.
+    void askedObjectsStayClearOfThePrompt() {
+        QVERIFY(widestPrompt(Road) > 3000); // the prompts are measured
+        QStringList hidden;
+        for (int t : finished) {
+            const int width = widestPrompt(t);
+            if (width == 0)
+                continue;
+            const SceneLayout s = sceneLayout(topicInfo(t).form);
+            const QSet<int> surface = surfaces(topicInfo(t).form);
+            const int left = promptLabelLeft(t, width);
+            for (int top : {topicFrameInfo(t).quizLabelTop, topicFrameInfo(t).testLabelTop}) {
+                const QRect band(left, top, width, LabelHeight);
+                for (const SceneRegion& r : s.regions) {
+                    const QRect covered = r.rect.intersected(band);
+                    if (surface.contains(r.index) || !asked(t, r.index) || covered.isEmpty() ||
+                        qint64(covered.width()) * covered.height() * 4 <=
+                            qint64(r.rect.width()) * r.rect.height())
+                        continue;
+                    hidden << QString(
+                                  "%1 region %2 (%3 x %4 of its %5 x %6 twips under the prompt)")
+                                  .arg(topicInfo(t).form)
+                                  .arg(r.index)
+                                  .arg(covered.width())
+                                  .arg(covered.height())
+                                  .arg(r.rect.width())
+                                  .arg(r.rect.height());
+                }
+            }
+        }
+        hidden.removeDuplicates();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join("; ")));
+    }
+
     void everyPictureNameResolves() {
         const PictureLoader pictures{AssetFinder(WORTBLICK_PICTURES_DIR)};
         for (int t : finished) {
@@ -219,5 +285,6 @@ class ScenesTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ScenesTest)
+// The prompts are measured in the label's font, which needs the GUI.
+QTEST_MAIN(ScenesTest)
 #include "ScenesTest.moc"

@@ -198,7 +198,10 @@ ORDER = [
     [27, 28, 23, 24, 18, 21, 31, 6],
     [7, 22, 29, 32, 33, 34, 35, 36],
 ]
-COLUMN, ROW, SIGN = 1741, 2000, 1060
+# Five rows of signs above the row where the quiz writes its prompt (twips 8700 down): the last
+# row's signs end near 8090, and its grass runs on to the bottom under the prompt and the mode bar.
+COLUMN, ROW, SIGN = 1741, 1720, 1060
+GRASS = ROW - 300  # the grass of each row begins this far below the row's top
 
 
 def main():
@@ -207,13 +210,15 @@ def main():
     sentence_signs = [6, 11, 12, 18, 23, 24, 29, 32]
     for r, row in enumerate(ORDER):
         top = r * ROW
-        art.append({"svg": f"<rect y='{top + 1700}' width='13935' height='300' fill='#9bd27a'/>"
-                           f"<rect y='{top + 1700}' width='13935' height='40' fill='#86c266'/>"})
+        grass = 9999 - top - GRASS if r == len(ORDER) - 1 else 300
+        art.append({"svg": f"<rect y='{top + GRASS}' width='13935' height='{grass}' fill='#9bd27a'/>"
+                           f"<rect y='{top + GRASS}' width='13935' height='40' fill='#86c266'/>"})
         for c, sign in enumerate(row):
             cx, cy = c * COLUMN + COLUMN // 2, top + 150 + SIGN // 2
             half = SIGN // 2
-            art.append({"shadow": [cx, top + 1790, 420]})
-            art.append({"svg": f"<rect x='{cx - 38}' y='{cy}' width='76' height='{top + 1790 - cy}'"
+            art.append({"shadow": [cx, top + GRASS + 90, 420]})
+            post = top + GRASS + 90 - cy
+            art.append({"svg": f"<rect x='{cx - 38}' y='{cy}' width='76' height='{post}'"
                                f" rx='20' fill='#a7adb4' stroke='{EDGE}' stroke-width='14'/>"
                                f"<g transform='translate({cx} {cy}) scale({SIGN / 1000})'>"
                                f"{SIGNS[sign]}</g>"})
