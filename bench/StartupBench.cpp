@@ -1,27 +1,3 @@
-// How fast the program answers: from process start to the title screen painted, and from a
-// click on a topic title to the topic screen painted. Medians of repeated runs, in ms.
-//
-//   wortblick_bench [runs]          measures both and prints the medians
-//   wortblick_bench --title-child   (internal) starts like the program, prints when painted
-
-#include "app/IndexPage.h"
-#include "app/Main.h"
-#include "app/Titles.h"
-#include "platform/RealPlatform.h"
-#include "state/AppState.h"
-#include "topic/TopicScreen.h"
-#include "topics/TopicScreenFactory.h"
-#include "widgets/Widgets.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QTest>
-#include <algorithm>
-#include <cstdio>
-
-using namespace wortblick;
-
 // How fast the program answers, as medians and 95th percentiles of repeated runs in ms:
 // process start to the title screen painted, against a bare Qt window started the same way;
 // a click on a topic title to the topic screen painted; resident memory after every topic was
@@ -32,6 +8,7 @@ using namespace wortblick;
 //   wortblick_bench --sound-child   (internal) plays a fixed schedule of sounds, printing each
 //                                   one's due time (CLOCK_MONOTONIC, ms) as its timer fires
 
+#include "Program.h"
 #include "app/IndexPage.h"
 #include "app/Main.h"
 #include "app/Titles.h"
@@ -41,7 +18,6 @@ using namespace wortblick;
 #include "platform/Timer.h"
 #include "state/AppState.h"
 #include "topic/TopicScreen.h"
-#include "topics/TopicScreenFactory.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -113,16 +89,12 @@ bool isInside(QObject* object, const QWidget* window) {
 
 // A run of the program as main() starts it, with the real platform.
 struct Run {
-    explicit Run(const QString& appDir)
-        : machine(appDir), app(machine.platform),
-          start(app, appDir,
-                [this](int topic, TopicHost& host) { return makeTopicScreen(app, topic, host); }) {
-        app.endProgram = [] {};
-        start.start();
+    explicit Run(const QString& appDir) : program(appDir), start(program.main()) {
+        program.app().endProgram = [] {};
+        program.start();
     }
-    RealPlatform machine;
-    AppState app;
-    Main start;
+    Program program;
+    Main& start;
 };
 
 int titleChild(const QString& appDir) {

@@ -64,7 +64,7 @@ struct ProgramRun {
         app.endProgram = [this] { ++endings; };
         help.openUrl = [](const QUrl&) {};
         main.onIndexPageMade = [this](IndexPage& page) {
-            connectWorkRecord(page, printing);
+            connectWorkRecord(page, [this]() -> WorkRecordPrinting& { return printing; });
             page.showHelp = [this] { help.open([] {}); };
         };
         main.start();

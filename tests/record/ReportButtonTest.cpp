@@ -19,7 +19,9 @@ struct PrintingRun : Harness {
     IndexPage* page = nullptr;
 
     PrintingRun() {
-        main.onIndexPageMade = [this](IndexPage& made) { connectWorkRecord(made, printing); };
+        main.onIndexPageMade = [this](IndexPage& made) {
+            connectWorkRecord(made, [this]() -> WorkRecordPrinting& { return printing; });
+        };
         page = &startToIndexPage();
     }
     void openAndLeave(int topic) {
