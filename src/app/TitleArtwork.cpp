@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QTimer>
+#include <utility>
 
 namespace wortblick {
 
@@ -134,6 +136,8 @@ void drawBubble(QPainter& p, const QRectF& r, const QString& text) {
     p.setPen(QPen(outline, 1.8));
     p.setBrush(Qt::white);
     p.drawPath(bubble);
+    if (text.isEmpty())
+        return;
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setPixelSize(int(r.height() * 0.5));
     f.setBold(true);
@@ -172,7 +176,10 @@ void TitleArtwork::paintEvent(QPaintEvent*) {
     drawHouse(p, QPointF(book.left() + book.width() * 0.27, book.bottom() - 12), 1.3);
     drawTree(p, QPointF(book.left() + book.width() * 0.66, book.bottom() - 10), 1.2);
     drawBall(p, QPointF(book.left() + book.width() * 0.86, book.bottom() - 22), 10);
-    drawBubble(p, QRectF(w * 0.06, h * 0.08, w * 0.20, h * 0.10), QStringLiteral("Hallo!"));
+    drawBubble(p, QRectF(w * 0.06, h * 0.08, w * 0.20, h * 0.10),
+               greeting_ ? QStringLiteral("Hallo!") : QString());
+    if (!std::exchange(greeting_, true))
+        QTimer::singleShot(0, this, [this] { update(); });
 }
 
 } // namespace wortblick

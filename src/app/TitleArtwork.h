@@ -13,6 +13,11 @@ class TitleArtwork : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The bubble's word comes one frame after the picture: the first text drawn in a run
+    // waits for its font to load (about 7 ms here), and the title should not wait for it.
+    bool greeting_ = false;
 };
 
 } // namespace wortblick

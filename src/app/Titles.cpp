@@ -28,7 +28,11 @@ QLabel* makeLine(QWidget* parent, const QString& text, const QColor& colour, dou
     f.setBold(bold);
     label->setFont(f);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    // A palette, not a style sheet: the first style sheet of a run costs milliseconds, and
+    // the title should show at once. A label draws no background of its own.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
     label->hide();
     return label;
 }
