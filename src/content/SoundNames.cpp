@@ -144,6 +144,8 @@ void addTopicSounds(int topicIndex, QList<SoundEntry>& out) {
 } // namespace
 
 QString wordSoundName(int topicIndex, int region, const QString& variant) {
+    if (wordSoundRule(topicIndex).words == WordSounds::ByLetter)
+        return letterSoundName('A' + region);
     return topicInfo(topicIndex).soundName('1' + twoDigits(region) + variant);
 }
 

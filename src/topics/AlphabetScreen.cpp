@@ -42,14 +42,6 @@ class LetterWords : public ModeController {
     int letterCode_ = 'A';
 };
 
-// The quiz and the test say a letter by its own sound: the lead-in "gen004.wav" and the
-// letter asked, or after a wrong click the letter clicked; the review says the letter missed.
-class LetterHooks : public ExerciseHooks {
-  public:
-    using ExerciseHooks::ExerciseHooks;
-    QString wordSound(int index) const override { return letterSoundName('A' + index); }
-};
-
 } // namespace
 
 AlphabetScreen::AlphabetScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -57,10 +49,6 @@ AlphabetScreen::AlphabetScreen(AppState& app, TopicHost& host, int topicIndex,
     : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
     button(SongMode)->setText(QStringLiteral("Lied"));
     button(SentencesMode)->setEnabled(false);
-}
-
-std::unique_ptr<ExerciseHooks> AlphabetScreen::makeExerciseHooks() const {
-    return std::make_unique<LetterHooks>(topicIndex());
 }
 
 std::unique_ptr<ModeController> AlphabetScreen::makeController(int mode) {

@@ -18,7 +18,6 @@ class AlphabetScreen : public CommonTopicScreen {
 
   protected:
     std::unique_ptr<ModeController> makeController(int mode) override;
-    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override;
 };
 
 } // namespace wortblick

@@ -243,6 +243,10 @@ void FoodAndDrinkScreen::hideOwnControls() {
     for (ClickLabel* frame : quizFrame_)
         if (frame)
             frame->hide();
+    putDishAway();
+}
+
+void FoodAndDrinkScreen::putDishAway() {
     clearDish();
     picture5_->hide();
 }
@@ -272,10 +276,8 @@ void FoodAndDrinkScreen::modeStarted(int mode) {
 }
 
 void FoodAndDrinkScreen::modeEnded(int mode) {
-    if (mode == WritingMode) {
-        clearDish();
-        picture5_->hide();
-    }
+    if (mode == WritingMode)
+        putDishAway();
     loadScenePicture(NoMode);
 }
 
@@ -290,8 +292,7 @@ void FoodAndDrinkScreen::questionAsked(int index) {
 }
 
 void FoodAndDrinkScreen::questionClosed(int) {
-    clearDish();
-    picture5_->hide();
+    putDishAway();
 }
 
 void FoodAndDrinkScreen::pointerOverScene() {

@@ -39,6 +39,8 @@ class FoodAndDrinkScreen : public CommonTopicScreen {
 
     void showDish(int dish);
     void clearDish();
+    // Empties the dish frame and hides it.
+    void putDishAway();
     // With Polish chosen, the pointer on heading 36 or 37 starts the countdown of its Polish
     // picture; false for any other entry or language.
     bool pointerOnPolishHeading(int entry, QPoint at);
