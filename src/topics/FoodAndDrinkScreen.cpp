@@ -1,6 +1,5 @@
 #include "FoodAndDrinkScreen.h"
 
-#include "MenuCard.h"
 #include "content/SoundNames.h"
 #include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
@@ -216,7 +215,7 @@ void FoodAndDrinkScreen::hidePolishHeadings() {
 
 std::unique_ptr<ModeController> FoodAndDrinkScreen::makeController(int mode) {
     if (mode == WordsMode)
-        return std::make_unique<MenuCardController>(*this);
+        return std::make_unique<MenuCardController>(*this, *this);
     return CommonTopicScreen::makeController(mode);
 }
 
