@@ -2,6 +2,7 @@
 
 #include "QuizTables.h"
 #include "Scoring.h"
+#include "content/Language.h"
 #include "content/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
@@ -14,8 +15,6 @@
 namespace wortblick {
 
 namespace {
-
-const int polishLanguage = 4;
 
 // The Polish tooltips are shown as small pictures of their words: near the pointer, with their
 // top left this far up and to the left of it.
@@ -168,7 +167,7 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == command1_) {
             const bool tipShowing = nextPolish_->isVisible() || tryAgainPolish_->isVisible();
-            if (app_.languageIndex == polishLanguage && !tipShowing) {
+            if (isPolish(app_.languageIndex) && !tipShowing) {
                 restAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
                 timerLabel.stop();
                 timerLabel.start();

@@ -1,5 +1,6 @@
 #include "FamilyScreen.h"
 
+#include "content/Language.h"
 #include "content/RegionClicks.h"
 #include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
@@ -92,7 +93,7 @@ void FamilyScreen::buildChooser() {
         placeTwips(label1_, r.x(), r.y(), r.width(), r.height());
         label1_->onMove = [this](QPoint at) {
             pointerLeft();
-            if (app().languageIndex == 4 && polishHover_)
+            if (isPolish(app().languageIndex) && polishHover_)
                 polishHover_->pointerOnLabel(at);
         };
     }
@@ -185,7 +186,7 @@ void FamilyScreen::applyOwnTooltips(int languageIndex) {
     if (label1_)
         label1_->setToolTip(
             furtherControlTooltip(topicIndex(), QStringLiteral("Label1"), language));
-    if (languageIndex == 4 && polish_ && label1_ && picture2_) {
+    if (isPolish(languageIndex) && polish_ && label1_ && picture2_) {
         // Polish reads the heading in Polish: the picture stands at its place in the panel.
         const SceneControl* panel = scene().control(QStringLiteral("Picture2"));
         const SceneControl* c = scene().control(QStringLiteral("Polish"));

@@ -1,5 +1,6 @@
 #include "FoodAndDrinkScreen.h"
 
+#include "content/Language.h"
 #include "content/SoundNames.h"
 #include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
@@ -191,7 +192,7 @@ void FoodAndDrinkScreen::clearDish() {
 }
 
 bool FoodAndDrinkScreen::pointerOnPolishHeading(int entry, QPoint at) {
-    if (app().languageIndex != 4)
+    if (!isPolish(app().languageIndex))
         return false;
     for (int k = 0; k < 2; ++k)
         if (polishHeadings[k] == entry && polishHover_[k]) {

@@ -1,5 +1,6 @@
 #include "SeasonsScreen.h"
 
+#include "content/Language.h"
 #include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
 #include "state/AppState.h"
@@ -92,7 +93,7 @@ SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
         polishHover_ = std::make_unique<HoverPicture>(app.platform.clock, *picture, *label_[0]);
         label_[0]->onMove = [this](QPoint at) {
             pointerLeft();
-            if (this->app().languageIndex == 4)
+            if (isPolish(this->app().languageIndex))
                 polishHover_->pointerOnLabel(at);
         };
     }
