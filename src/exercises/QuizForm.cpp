@@ -43,9 +43,7 @@ QuizForm::QuizForm(AppState& app, QWidget* window, QWidget* picture1)
     placeTwips(picture1_, 0, 0, 1, 1);
 
     label1_ = new QLabel(this);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(12);
-    label1_->setFont(font);
+    label1_->setFont(labelFont(12));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setTextFormat(Qt::PlainText);
     placeTwips(label1_, 120, 180, 3375, 495);

@@ -13,28 +13,19 @@ Clock& Stage::clock() const {
 }
 
 const SceneRegion* Stage::sceneRegion(int index) const {
-    for (const SceneRegion& r : scene_->regions)
+    for (const SceneRegion& r : parts_.scene->regions)
         if (r.index == index)
             return &r;
     return nullptr;
 }
 
 void Stage::setModeButtonEnabled(int mode, bool enabled) const {
-    modeButtons_[mode]->setEnabled(enabled);
+    parts_.modeButtons[mode]->setEnabled(enabled);
 }
 
 void Stage::hideLabel() const {
-    label_->setText({});
-    label_->hide();
-}
-
-void Stage::setStageParts(const Parts& parts) {
-    scene_ = parts.scene;
-    label_ = parts.label;
-    marks_ = parts.marks;
-    sceneArea_ = parts.sceneArea;
-    window_ = parts.window;
-    modeButtons_ = parts.modeButtons;
+    parts_.label->setText({});
+    parts_.label->hide();
 }
 
 } // namespace wortblick

@@ -28,14 +28,14 @@ class Stage {
     // The topic's row of the catalogue, looked up once when the screen opened.
     const TopicInfo& topic() const { return *topic_; }
     int topicIndex() const { return topic_->topicIndex; }
-    const SceneLayout& scene() const { return *scene_; }
+    const SceneLayout& scene() const { return *parts_.scene; }
     const SceneRegion* sceneRegion(int index) const;
-    QLabel* label() const { return label_; }
-    SceneMarks& marks() const { return *marks_; }
+    QLabel* label() const { return parts_.label; }
+    SceneMarks& marks() const { return *parts_.marks; }
     // The scene area that the label, the marks and the dialogs lie over.
-    QWidget* sceneArea() const { return sceneArea_; }
+    QWidget* sceneArea() const { return parts_.sceneArea; }
     // The topic screen's window, which dialogs are placed across.
-    QWidget* screenWindow() const { return window_; }
+    QWidget* screenWindow() const { return parts_.window; }
     // Mode button i can be clicked or not (the sentences grey out "Wörter" while they run).
     void setModeButtonEnabled(int mode, bool enabled) const;
     // Takes the word label away.
@@ -85,17 +85,12 @@ class Stage {
         std::array<QWidget*, ModeButtonCount> modeButtons{};
     };
     // The screen hands over its parts once it has made them.
-    void setStageParts(const Parts& parts);
+    void setStageParts(const Parts& parts) { parts_ = parts; }
 
   private:
     AppState* app_;
     const TopicInfo* topic_;
-    const SceneLayout* scene_ = nullptr;
-    QLabel* label_ = nullptr;
-    SceneMarks* marks_ = nullptr;
-    QWidget* sceneArea_ = nullptr;
-    QWidget* window_ = nullptr;
-    std::array<QWidget*, ModeButtonCount> modeButtons_{};
+    Parts parts_;
 };
 
 } // namespace wortblick

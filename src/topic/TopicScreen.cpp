@@ -108,9 +108,7 @@ void TopicScreen::buildControls() {
     }
 
     label_ = new ClickLabel(picture1_);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(14.25);
-    label_->setFont(font);
+    label_->setFont(labelFont());
     label_->setAlignment(Qt::AlignCenter);
     label_->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid black;")
                               .arg(QColor(QRgb(topicFrameInfo(topicIndex()).labelColour)).name()));
@@ -191,8 +189,7 @@ void TopicScreen::showWord(int region, QPoint at, const QString& word) {
     showFloatingWord(*this, region, at, word);
 }
 void TopicScreen::hideWord() {
-    label_->setText({});
-    label_->hide();
+    hideLabel();
 }
 
 void TopicScreen::presentSentence(int n) {

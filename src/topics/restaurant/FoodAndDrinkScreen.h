@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CommonTopicScreen.h"
-#include "HoverPicture.h"
 #include "MenuCard.h"
+#include "topics/CommonTopicScreen.h"
+#include "topics/HoverPicture.h"
 
 #include <array>
 #include <memory>

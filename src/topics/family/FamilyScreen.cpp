@@ -36,19 +36,13 @@ class FamilyHooks : public ExerciseHooks {
     int markRegion(int index) const override { return index % FamilyWordsPerView; }
 };
 
-QFont chooserFont() {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(14.25);
-    return font;
-}
-
 QRect inPanel(const QRect& sceneRect, const QRect& panel) {
     return sceneRect.translated(-panel.topLeft());
 }
 
 QLabel* makeTreeLabel(QWidget* parent, const SceneControl& control) {
     auto* label = new QLabel(control.text, parent);
-    label->setFont(chooserFont());
+    label->setFont(labelFont());
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(
         QStringLiteral("background: #FFFFE0; color: black; border: 1px solid black;"));
@@ -88,7 +82,7 @@ void FamilyScreen::buildChooser() {
     if (const SceneControl* c = scene().control(QStringLiteral("Label1"))) {
         label1_ = new ClickLabel(picture2_);
         label1_->setText(c->text);
-        label1_->setFont(chooserFont());
+        label1_->setFont(labelFont());
         const QRect r = inPanel(c->rect, panel->rect);
         placeTwips(label1_, r.x(), r.y(), r.width(), r.height());
         label1_->onMove = [this](QPoint at) {
@@ -102,7 +96,7 @@ void FamilyScreen::buildChooser() {
         if (!c)
             continue;
         auto* option = new QRadioButton(c->text, picture2_);
-        option->setFont(chooserFont());
+        option->setFont(labelFont());
         const QRect r = inPanel(c->rect, panel->rect);
         placeTwips(option, r.x(), r.y(), r.width(), r.height());
         connect(option, &QRadioButton::clicked, this, [this, person] { choosePerson(person); });

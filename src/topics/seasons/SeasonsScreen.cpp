@@ -66,9 +66,7 @@ class SeasonsHooks : public ExerciseHooks {
 SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
                              std::optional<SceneLayout> scene)
     : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
+    const QFont font = labelFont(14.25, true);
     for (const WordGroup& group : wordGroups) {
         const int n = group.heading;
         const SceneControl* c = this->scene().control(QStringLiteral("Label%1").arg(n));
