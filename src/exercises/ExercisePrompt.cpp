@@ -3,7 +3,7 @@
 #include "QuizTables.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
-#include "topic/TopicScreen.h"
+#include "topic/Stage.h"
 #include "topic/TopicTables.h"
 #include "widgets/Widgets.h"
 
@@ -11,8 +11,8 @@
 
 namespace wortblick {
 
-void showPromptLabel(TopicScreen& screen, const QString& text) {
-    QLabel* label = screen.label();
+void showPromptLabel(Stage& stage, const QString& text) {
+    QLabel* label = stage.label();
     label->setText(text);
     // A prompt that is only spoken shows no label (an empty one would be a bare sliver).
     if (text.isEmpty()) {
@@ -20,7 +20,7 @@ void showPromptLabel(TopicScreen& screen, const QString& text) {
         return;
     }
     const int width = twips(label->sizeHint().width());
-    placeTwips(label, promptLabelLeft(screen.topicIndex(), width), twips(label->y()), width,
+    placeTwips(label, promptLabelLeft(stage.topicIndex(), width), twips(label->y()), width,
                LabelHeight);
     label->show();
     label->raise();

@@ -8,12 +8,12 @@
 namespace wortblick {
 
 class AppState;
-class TopicScreen;
+class Stage;
 
 // Shows the written prompt of the quiz and the test in the screen's label, centred over the
 // scene (or where the topic centres it) at the label's prompt height; a prompt without text
 // shows no label.
-void showPromptLabel(TopicScreen& screen, const QString& text);
+void showPromptLabel(Stage& stage, const QString& text);
 
 // Speaks a prompt: its first sound at once and, where the prompt is a lead-in and the word's
 // own sound, the word after its pause (SoundTimer7); then calls back.

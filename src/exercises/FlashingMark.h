@@ -4,13 +4,13 @@
 
 namespace wortblick {
 
-class TopicScreen;
+class Stage;
 
 // The mark of one region (its arrow or frame) flashing on the scene: shown at once, then
 // toggled every 500 ms on its own timer, which keeps running under the exercise's dialogs.
 class FlashingMark {
   public:
-    explicit FlashingMark(TopicScreen& screen);
+    explicit FlashingMark(Stage& stage);
 
     void show(int region);
     // Stops the flashing and hides the mark.
@@ -20,7 +20,7 @@ class FlashingMark {
     Timer timer;
 
   private:
-    TopicScreen& screen_;
+    Stage& stage_;
     int region_ = -1;
     bool shown_ = false;
 };

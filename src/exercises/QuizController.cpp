@@ -6,20 +6,19 @@
 #include "QuizTables.h"
 #include "state/AppState.h"
 #include "topic/SceneMarks.h"
-#include "topic/TopicScreen.h"
+#include "topic/Stage.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
 
 namespace wortblick {
 
-QuizController::QuizController(TopicScreen& screen, ExerciseContext& context)
-    : labelTimer3(screen.app().platform.clock, 500), soundTimer3(screen.app().platform.clock, 20),
-      pauseTimer1(screen.app().platform.clock, 100), soundTimer4(screen.app().platform.clock, 100),
-      soundTimer5(screen.app().platform.clock, 800), flash(screen),
-      timerWait(screen.app().platform.clock, 3000), screen_(screen), context_(context),
-      run_(*context.hooks, context.state), prompt_(screen.app()),
-      form_(new QuizForm(screen.app(), &screen, screen.picture1())) {
+QuizController::QuizController(Stage& stage, ExerciseContext& context)
+    : labelTimer3(stage.clock(), 500), soundTimer3(stage.clock(), 20),
+      pauseTimer1(stage.clock(), 100), soundTimer4(stage.clock(), 100),
+      soundTimer5(stage.clock(), 800), flash(stage), timerWait(stage.clock(), 3000), stage_(stage),
+      context_(context), run_(*context.hooks, context.state), prompt_(stage.app()),
+      form_(new QuizForm(stage.app(), stage.screenWindow(), stage.sceneArea())) {
     labelTimer3.onTimeout([this] { promptStep(); });
     soundTimer3.onTimeout([this] { speakStep(); });
     pauseTimer1.onTimeout([this] { allowStep(); });
@@ -41,8 +40,8 @@ void QuizController::start() {
 
 void QuizController::promptStep() {
     labelTimer3.stop();
-    screen_.questionAsked(run_.askedRegion());
-    showPromptLabel(screen_, run_.prompt().labelText);
+    stage_.questionAsked(run_.askedRegion());
+    showPromptLabel(stage_, run_.prompt().labelText);
     soundTimer3.start();
 }
 
@@ -58,7 +57,7 @@ void QuizController::allowStep() {
 
 void QuizController::labelClicked() {
     // A click on the prompt says it again.
-    if (!screen_.label()->isHidden())
+    if (!stage_.label()->isHidden())
         soundTimer3.start();
 }
 
@@ -71,10 +70,10 @@ void QuizController::regionClicked(int region, int index) {
     for (Timer* timer : {&soundTimer3, &pauseTimer1})
         timer->stop();
     prompt_.stop();
-    screen_.hideWord();
-    screen_.answerClicked(region);
+    stage_.hideWord();
+    stage_.answerClicked(region);
     if (verdict->right)
-        ProgressRecord::raiseBest(screen_.app().progress.quizBest[screen_.topicIndex()],
+        ProgressRecord::raiseBest(stage_.app().progress.quizBest[stage_.topicIndex()],
                                   verdict->score);
     soundTimer4.start();
 }
@@ -82,7 +81,7 @@ void QuizController::regionClicked(int region, int index) {
 void QuizController::reactStep() {
     soundTimer4.stop();
     const QuizReactionStep step = run_.react();
-    screen_.app().playSoundFile(step.sound);
+    stage_.app().playSoundFile(step.sound);
     if (!step.clickedWordSound.isEmpty()) {
         clickedWordSound_ = step.clickedWordSound;
         soundTimer5.setInterval(step.clickedWordDelayMs);
@@ -97,7 +96,7 @@ void QuizController::reactStep() {
         return;
     case QuizReactionStep::Then::FlashAnswer:
         flash.show(context_.hooks->markRegion(run_.askedRegion()));
-        screen_.answerRevealed(run_.askedRegion());
+        stage_.answerRevealed(run_.askedRegion());
         timerWait.start();
         return;
     }
@@ -105,7 +104,7 @@ void QuizController::reactStep() {
 
 void QuizController::clickedWordStep() {
     soundTimer5.stop();
-    screen_.app().playSoundFile(clickedWordSound_);
+    stage_.app().playSoundFile(clickedWordSound_);
 }
 
 void QuizController::quizNext() {
@@ -115,7 +114,7 @@ void QuizController::quizNext() {
 void QuizController::showDialog(const QuizDialog& dialog) {
     const int offset = dialog.kind == QuizDialog::Kind::Final
                            ? QuizFinalDialogOffset
-                           : quizReaction(screen_.topicIndex()).verdictDialogOffset;
+                           : quizReaction(stage_.topicIndex()).verdictDialogOffset;
     form_->open(dialog, context_.state.score, offset, [this](bool goOn) { dialogClosed(goOn); });
 }
 
@@ -126,7 +125,7 @@ void QuizController::dialogClosed(bool goOn) {
     const QuizAfterDialog after = run_.dialogClosed(goOn);
     // "Noch einmal" after a miss asks the same question again; anything else closes it.
     if (after != QuizAfterDialog::AskQuestion || context_.state.questionIndex != question)
-        screen_.questionClosed(asked);
+        stage_.questionClosed(asked);
     switch (after) {
     case QuizAfterDialog::AskQuestion:
         labelTimer3.start();
@@ -137,7 +136,7 @@ void QuizController::dialogClosed(bool goOn) {
     case QuizAfterDialog::Restart:
         // "Noch einmal" presses the Quiz button again: a new quiz with new questions.
         end();
-        screen_.modeSwitch(QuizMode);
+        stage_.modeSwitch(QuizMode);
         return;
     }
 }
@@ -152,8 +151,8 @@ void QuizController::stopTimers() {
 void QuizController::end() {
     // The clicked word still pending under the dialog is not said after the quiz.
     stopTimers();
-    screen_.marks().hideAll();
-    screen_.endMode();
+    stage_.marks().hideAll();
+    stage_.endMode();
 }
 
 void QuizController::stop() {
@@ -161,7 +160,7 @@ void QuizController::stop() {
     form_->cancel();
     flash.hide();
     context_.state.answerAllowed = false;
-    screen_.hideWord();
+    stage_.hideWord();
 }
 
 } // namespace wortblick

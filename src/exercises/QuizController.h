@@ -12,7 +12,7 @@ namespace wortblick {
 
 class QuizForm;
 class RandomSource;
-class TopicScreen;
+class Stage;
 struct ExerciseContext;
 
 // The Quiz mode: ten objects are named in the label and by voice, the pupil clicks them. Each
@@ -25,7 +25,7 @@ struct ExerciseContext;
 //   while the dialog is up; stop() ends the quiz at any step and keeps the best score earned.
 class QuizController : public ModeController {
   public:
-    QuizController(TopicScreen& screen, ExerciseContext& context);
+    QuizController(Stage& stage, ExerciseContext& context);
     ~QuizController() override;
 
     void start() override;
@@ -57,7 +57,7 @@ class QuizController : public ModeController {
     void end();
     void stopTimers();
 
-    TopicScreen& screen_;
+    Stage& stage_;
     ExerciseContext& context_;
     QuizRun run_;
     SpokenPrompt prompt_;

@@ -2,6 +2,7 @@
 
 #include "QuizTables.h"
 #include "Scoring.h"
+#include "content/Language.h"
 #include "content/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
@@ -14,8 +15,6 @@
 namespace wortblick {
 
 namespace {
-
-const int polishLanguage = 4;
 
 // The Polish tooltips are shown as small pictures of their words: near the pointer, with their
 // top left this far up and to the left of it.
@@ -44,9 +43,7 @@ QuizForm::QuizForm(AppState& app, QWidget* window, QWidget* picture1)
     placeTwips(picture1_, 0, 0, 1, 1);
 
     label1_ = new QLabel(this);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(12);
-    label1_->setFont(font);
+    label1_->setFont(labelFont(12));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setTextFormat(Qt::PlainText);
     placeTwips(label1_, 120, 180, 3375, 495);
@@ -168,7 +165,7 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         if (watched == command1_) {
             const bool tipShowing = nextPolish_->isVisible() || tryAgainPolish_->isVisible();
-            if (app_.languageIndex == polishLanguage && !tipShowing) {
+            if (isPolish(app_.languageIndex) && !tipShowing) {
                 restAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
                 timerLabel.stop();
                 timerLabel.start();

@@ -3,17 +3,17 @@
 #include "ExerciseContext.h"
 #include "TestForms.h"
 #include "state/AppState.h"
-#include "topic/TopicScreen.h"
+#include "topic/Stage.h"
 #include "widgets/Widgets.h"
 
 namespace wortblick {
 
-TestController::TestController(TopicScreen& screen, ExerciseContext& context)
-    : labelTimer3(screen.app().platform.clock, 500), soundTimer3(screen.app().platform.clock, 20),
-      timerWait2(screen.app().platform.clock, 400), flash2(screen), screen_(screen),
-      context_(context), run_(*context.hooks, context.state), prompt_(screen.app()),
-      form_(new TestForm(screen.app(), &screen, screen.picture1())),
-      nextForm_(new TestNextForm(screen.app(), &screen, screen.picture1())) {
+TestController::TestController(Stage& stage, ExerciseContext& context)
+    : labelTimer3(stage.clock(), 500), soundTimer3(stage.clock(), 20),
+      timerWait2(stage.clock(), 400), flash2(stage), stage_(stage), context_(context),
+      run_(*context.hooks, context.state), prompt_(stage.app()),
+      form_(new TestForm(stage.app(), stage.screenWindow(), stage.sceneArea())),
+      nextForm_(new TestNextForm(stage.app(), stage.screenWindow(), stage.sceneArea())) {
     labelTimer3.onTimeout([this] { promptStep(); });
     soundTimer3.onTimeout([this] { speakStep(); });
     timerWait2.onTimeout([this] { nextQuestion(); });
@@ -23,14 +23,14 @@ TestController::~TestController() = default;
 
 void TestController::start() {
     std::unique_ptr<RandomSource> random = context_.newRandom();
-    screen_.app().progress.testLength[screen_.topicIndex()] = run_.start(*random);
+    stage_.app().progress.testLength[stage_.topicIndex()] = run_.start(*random);
     labelTimer3.start();
 }
 
 void TestController::promptStep() {
     labelTimer3.stop();
-    screen_.questionAsked(run_.askedRegion());
-    showPromptLabel(screen_, run_.prompt().labelText);
+    stage_.questionAsked(run_.askedRegion());
+    showPromptLabel(stage_, run_.prompt().labelText);
     soundTimer3.start();
 }
 
@@ -41,7 +41,7 @@ void TestController::speakStep() {
 
 void TestController::labelClicked() {
     // A click on the prompt says it again.
-    if (!screen_.label()->isHidden())
+    if (!stage_.label()->isHidden())
         soundTimer3.start();
 }
 
@@ -52,8 +52,8 @@ void TestController::regionClicked(int, int index) {
     // click and be cut off by the next question's prompt.
     soundTimer3.stop();
     prompt_.stop();
-    screen_.app().playSoundFile(QStringLiteral("Click.wav"));
-    screen_.hideWord();
+    stage_.app().playSoundFile(QStringLiteral("Click.wav"));
+    stage_.hideWord();
     timerWait2.start();
 }
 
@@ -63,9 +63,9 @@ void TestController::nextQuestion() {
         labelTimer3.start();
         return;
     }
-    screen_.hideWord();
+    stage_.hideWord();
     const TestResult result = run_.result();
-    ProgressRecord::raiseBest(screen_.app().progress.testBest[screen_.topicIndex()], result.score);
+    ProgressRecord::raiseBest(stage_.app().progress.testBest[stage_.topicIndex()], result.score);
     form_->open(result, [this](bool showErrors) {
         if (showErrors)
             showError(run_.review());
@@ -82,10 +82,10 @@ void TestController::showError(const std::optional<ReviewItem>& item) {
     // "Noch einmal" shows the same error again; its mark goes on flashing.
     if (item->region != reviewRegion_) {
         reviewRegion_ = item->region;
-        screen_.questionAsked(reviewRegion_);
+        stage_.questionAsked(reviewRegion_);
         flash2.show(context_.hooks->markRegion(reviewRegion_));
     }
-    screen_.app().playSoundFile(item->wordSound);
+    stage_.app().playSoundFile(item->wordSound);
     nextForm_->command1()->setEnabled(item->nextEnabled);
     nextForm_->openAt(item->place, [this](ReviewAnswer answer) {
         if (answer != ReviewAnswer::Repeat) {
@@ -98,7 +98,7 @@ void TestController::showError(const std::optional<ReviewItem>& item) {
 
 void TestController::end() {
     stopAll();
-    screen_.endMode();
+    stage_.endMode();
 }
 
 void TestController::stopAll() {
@@ -107,7 +107,7 @@ void TestController::stopAll() {
     prompt_.stop();
     flash2.hide();
     reviewRegion_ = -1;
-    screen_.hideWord();
+    stage_.hideWord();
 }
 
 void TestController::stop() {

@@ -10,7 +10,7 @@ namespace wortblick {
 
 class TestForm;
 class TestNextForm;
-class TopicScreen;
+class Stage;
 struct ExerciseContext;
 
 // The Test mode: every object of the topic's pool once, one click each with a click sound and
@@ -21,7 +21,7 @@ struct ExerciseContext;
 // finished test records its score.
 class TestController : public ModeController {
   public:
-    TestController(TopicScreen& screen, ExerciseContext& context);
+    TestController(Stage& stage, ExerciseContext& context);
     ~TestController() override;
 
     void start() override;
@@ -48,7 +48,7 @@ class TestController : public ModeController {
     void end();
     void stopAll();
 
-    TopicScreen& screen_;
+    Stage& stage_;
     ExerciseContext& context_;
     TestRun run_;
     SpokenPrompt prompt_;

@@ -16,12 +16,6 @@ namespace {
 
 const char16_t letterCodes[7] = {0xE4, 0xF6, 0xFC, 0xDF, 0xC4, 0xD6, 0xDC};
 
-QFont comicSans() {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(12);
-    return font;
-}
-
 std::optional<CaretKey> caretKeyOf(int key) {
     switch (key) {
     case Qt::Key_Home:
@@ -47,7 +41,7 @@ std::optional<CaretKey> caretKeyOf(int key) {
 
 WordBox::WordBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    setFont(comicSans());
+    setFont(labelFont(12));
     setAcceptDrops(false);
     setDragEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -131,7 +125,7 @@ Writer::Writer(AppState& app, WritingRun& run, QWidget* window, QWidget* picture
     placeTwips(strip, 120, 120, 5325, 495);
 
     label1_ = new QLabel(strip);
-    label1_->setFont(comicSans());
+    label1_->setFont(labelFont(12));
     label1_->setTextFormat(Qt::PlainText);
     text1_ = new WordBox(strip);
 
@@ -294,7 +288,7 @@ WriterForm::WriterForm(AppState& app, QWidget* window, QWidget* picture1)
     invisible_->setFocusPolicy(Qt::StrongFocus);
     placeTwips(invisible_, 0, 0, 1, 1);
     label1_ = new QLabel(this);
-    label1_->setFont(comicSans());
+    label1_->setFont(labelFont(12));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setTextFormat(Qt::PlainText);
     placeTwips(label1_, 0, 300, 3810, 375);

@@ -5,16 +5,16 @@
 #include "WritingTables.h"
 #include "state/AppState.h"
 #include "topic/ModeBar.h"
-#include "topic/TopicScreen.h"
+#include "topic/Stage.h"
 #include "widgets/Widgets.h"
 
 namespace wortblick {
 
-WritingController::WritingController(TopicScreen& screen, ExerciseContext& context)
-    : flash(screen), screen_(screen), context_(context), run_(*context.hooks, context.state),
-      writer_(new Writer(screen.app(), run_, &screen, screen.picture1())),
-      form_(new WriterForm(screen.app(), &screen, screen.picture1())) {
-    writer_->onWordFilledIn = [this] { screen_.answerRevealed(context_.state.currentQuestion()); };
+WritingController::WritingController(Stage& stage, ExerciseContext& context)
+    : flash(stage), stage_(stage), context_(context), run_(*context.hooks, context.state),
+      writer_(new Writer(stage.app(), run_, stage.screenWindow(), stage.sceneArea())),
+      form_(new WriterForm(stage.app(), stage.screenWindow(), stage.sceneArea())) {
+    writer_->onWordFilledIn = [this] { stage_.answerRevealed(context_.state.currentQuestion()); };
 }
 
 WritingController::~WritingController() = default;
@@ -27,29 +27,29 @@ void WritingController::start() {
 
 void WritingController::presentWord() {
     const WriterWord word = run_.presentWord();
-    screen_.questionAsked(word.region);
+    stage_.questionAsked(word.region);
     flash.show(context_.hooks->writingMarkRegion(word.region));
     if (!word.leadInSound.isEmpty())
-        screen_.app().playSoundFile(word.leadInSound);
+        stage_.app().playSoundFile(word.leadInSound);
     writer_->open(word, [this](bool ended) { wordClosed(ended); });
 }
 
 void WritingController::wordClosed(bool ended) {
-    ProgressRecord::raiseBest(screen_.app().progress.writingBest[screen_.topicIndex()],
+    ProgressRecord::raiseBest(stage_.app().progress.writingBest[stage_.topicIndex()],
                               context_.state.score);
     flash.hide();
-    screen_.questionClosed(context_.state.currentQuestion());
+    stage_.questionClosed(context_.state.currentQuestion());
     switch (run_.wordClosed(ended)) {
     case WriterAfterWord::PresentWord:
         presentWord();
         return;
     case WriterAfterWord::ShowResult:
-        form_->open(run_.resultText(), context_.state.score, writerFormOffset(screen_.topicIndex()),
+        form_->open(run_.resultText(), context_.state.score, writerFormOffset(stage_.topicIndex()),
                     [this](bool again) {
                         end();
                         // "Noch einmal" presses the Schreiben button again: a new run.
                         if (again)
-                            screen_.modeSwitch(WritingMode);
+                            stage_.modeSwitch(WritingMode);
                     });
         return;
     case WriterAfterWord::Ended:
@@ -60,7 +60,7 @@ void WritingController::wordClosed(bool ended) {
 
 void WritingController::end() {
     flash.hide();
-    screen_.endMode();
+    stage_.endMode();
 }
 
 void WritingController::stop() {

@@ -7,7 +7,7 @@
 
 namespace wortblick {
 
-class TopicScreen;
+class Stage;
 class Writer;
 class WriterForm;
 struct ExerciseContext;
@@ -18,7 +18,7 @@ struct ExerciseContext;
 // is kept after every word, so a run left early still counts. stop() ends it at any step.
 class WritingController : public ModeController {
   public:
-    WritingController(TopicScreen& screen, ExerciseContext& context);
+    WritingController(Stage& stage, ExerciseContext& context);
     ~WritingController() override;
 
     void start() override;
@@ -36,7 +36,7 @@ class WritingController : public ModeController {
     void wordClosed(bool ended);
     void end();
 
-    TopicScreen& screen_;
+    Stage& stage_;
     ExerciseContext& context_;
     WritingRun run_;
     Writer* writer_; // child windows of the screen

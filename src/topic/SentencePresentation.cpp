@@ -2,7 +2,7 @@
 
 #include "SceneMarks.h"
 #include "SentencesTables.h"
-#include "TopicScreen.h"
+#include "Stage.h"
 #include "TopicTables.h"
 #include "content/SceneLayout.h"
 #include "content/Vocabulary.h"
@@ -24,14 +24,14 @@ const int labelLeftMin = 30;
 const int panelLabelRightEdge = 13890;
 } // namespace
 
-SentencePresentation::SentencePresentation(TopicScreen& screen, SceneMarks& marks)
-    : screen_(screen), marks_(marks) {}
+SentencePresentation::SentencePresentation(Stage& stage, SceneMarks& marks)
+    : stage_(stage), marks_(marks) {}
 
 void SentencePresentation::present(int n) {
-    const TopicInfo& topic = screen_.topic();
+    const TopicInfo& topic = stage_.topic();
     if (topic.sentenceStyle == SentenceStyle::Picture && marks_.picture2()) {
         marks_.picture3()->setPicture(
-            screen_.app().platform.pictures.load(topic.sentencePicture(n)));
+            stage_.app().platform.pictures.load(topic.sentencePicture(n)));
         marks_.picture2()->show();
         return;
     }
@@ -49,18 +49,18 @@ void SentencePresentation::present(int n) {
 }
 
 void SentencePresentation::showLabel(int n) {
-    QLabel* label = screen_.label();
+    QLabel* label = stage_.label();
     // A two-line sentence gets its blanks before the first and after the second line.
-    label->setText(QLatin1Char(' ') + sentenceList(screen_.topicIndex()).value(n) +
+    label->setText(QLatin1Char(' ') + sentenceList(stage_.topicIndex()).value(n) +
                    QLatin1Char(' '));
     const QSize hint = label->sizeHint();
     label->resize(hint.width(), qMax(hint.height(), px(LabelHeight)));
     const int width = twips(label->width());
-    if (screen_.topic().sentenceStyle == SentenceStyle::Picture && marks_.picture2())
+    if (stage_.topic().sentenceStyle == SentenceStyle::Picture && marks_.picture2())
         placeUnderPanel(width);
     else
         placeByFrame(n, width);
-    for (const SentenceOverlay& o : sentenceOverlays(screen_.topicIndex()))
+    for (const SentenceOverlay& o : sentenceOverlays(stage_.topicIndex()))
         if (QWidget* overlay = marks_.overlay(o.control);
             overlay && o.sentence == n && o.shownBy == SentenceOverlay::ShownBy::LabelStep)
             overlay->show();
@@ -69,8 +69,8 @@ void SentencePresentation::showLabel(int n) {
 }
 
 void SentencePresentation::placeByFrame(int n, int width) {
-    const int topic = screen_.topicIndex();
-    const SceneFrame* frame = screen_.scene().sentenceFrame(n);
+    const int topic = stage_.topicIndex();
+    const SceneFrame* frame = stage_.scene().sentenceFrame(n);
     // A topic without its scene yet has no frames: the label then stands centred at the top.
     const QRect f = frame ? frame->rect
                           : QRect(0, lowestTopAboveFrame + LabelHeight, placement::NormalWidth, 1);
@@ -83,11 +83,11 @@ void SentencePresentation::placeByFrame(int n, int width) {
     int top = fixedSentenceLabelTop(topic, n).value_or(f.top() - rule.aboveFrame);
     if (top < lowestTopAboveFrame)
         top = f.top() + f.height() + gapBelowFrame;
-    screen_.label()->move(px(QPoint(left, top)));
+    stage_.label()->move(px(QPoint(left, top)));
 }
 
 void SentencePresentation::placeUnderPanel(int width) {
-    const SentencePanel panel = *sentencePanel(screen_.topicIndex());
+    const SentencePanel panel = *sentencePanel(stage_.topicIndex());
     int left = 0;
     if (panel.labelCentredOnWindow) {
         left = (placement::NormalWidth - width) / 2;
@@ -96,13 +96,13 @@ void SentencePresentation::placeUnderPanel(int width) {
     }
     if (panel.labelRightEdgeHeld && left > panelLabelRightEdge - width)
         left = panelLabelRightEdge - width;
-    screen_.label()->move(px(QPoint(left, panel.labelTop)));
+    stage_.label()->move(px(QPoint(left, panel.labelTop)));
 }
 
 void SentencePresentation::withdraw(int n, bool ending) {
     if (QWidget* frame = marks_.shape1(n))
         frame->hide();
-    for (const SentenceOverlay& o : sentenceOverlays(screen_.topicIndex()))
+    for (const SentenceOverlay& o : sentenceOverlays(stage_.topicIndex()))
         if (QWidget* overlay = marks_.overlay(o.control); overlay && o.sentence == n)
             overlay->hide();
     if (ending && marks_.picture2())

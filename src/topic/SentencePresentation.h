@@ -3,14 +3,14 @@
 namespace wortblick {
 
 class SceneMarks;
-class TopicScreen;
+class Stage;
 
 // How a sentence shows on the common topic screen: with its frame (and the overlays shown with
 // it) or its picture in the sentence panel, and written in the floating label. The screen's
 // sentence hooks use it by default; a topic with a presentation of its own overrides them.
 class SentencePresentation {
   public:
-    SentencePresentation(TopicScreen& screen, SceneMarks& marks);
+    SentencePresentation(Stage& stage, SceneMarks& marks);
 
     // The frame (and the overlays shown with it) or the picture of sentence n.
     void present(int n);
@@ -23,7 +23,7 @@ class SentencePresentation {
     void placeByFrame(int n, int width);
     void placeUnderPanel(int width);
 
-    TopicScreen& screen_;
+    Stage& stage_;
     SceneMarks& marks_;
 };
 

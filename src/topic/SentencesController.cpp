@@ -2,7 +2,7 @@
 
 #include "SentencesDialog.h"
 #include "SentencesTables.h"
-#include "TopicScreen.h"
+#include "Stage.h"
 #include "content/SoundNames.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
@@ -16,13 +16,13 @@ namespace {
 const int commonSentencePause = 2000;
 } // namespace
 
-SentencesController::SentencesController(TopicScreen& screen)
-    : labelTimer2(screen.app().platform.clock, 20),
-      soundTimer2(screen.app().platform.clock, sentenceSoundDelayMs(screen.topicIndex())),
-      timerContinue(screen.app().platform.clock, screen.topic().sentencePauseMs > 0
-                                                     ? screen.topic().sentencePauseMs
-                                                     : commonSentencePause),
-      screen_(screen), dialog_(new SentencesDialog(screen.app(), &screen, screen.picture1())) {
+SentencesController::SentencesController(Stage& stage)
+    : labelTimer2(stage.clock(), 20),
+      soundTimer2(stage.clock(), sentenceSoundDelayMs(stage.topicIndex())),
+      timerContinue(stage.clock(), stage.topic().sentencePauseMs > 0 ? stage.topic().sentencePauseMs
+                                                                     : commonSentencePause),
+      stage_(stage),
+      dialog_(new SentencesDialog(stage.app(), stage.screenWindow(), stage.sceneArea())) {
     labelTimer2.onTimeout([this] { labelStep(); });
     soundTimer2.onTimeout([this] { soundStep(); });
     timerContinue.onTimeout([this] { pauseStep(); });
@@ -31,39 +31,39 @@ SentencesController::SentencesController(TopicScreen& screen)
 SentencesController::~SentencesController() = default;
 
 void SentencesController::start() {
-    const IndexSet& sentences = screen_.topic().sentences;
+    const IndexSet& sentences = stage_.topic().sentences;
     if (sentences.isEmpty())
         return;
     sentenceIndex_ = sentences.indices().first();
-    screen_.presentSentence(sentenceIndex_);
+    stage_.presentSentence(sentenceIndex_);
     labelTimer2.start();
 }
 
 void SentencesController::labelStep() {
     labelTimer2.stop();
-    screen_.showSentenceLabel(sentenceIndex_);
+    stage_.showSentenceLabel(sentenceIndex_);
     soundTimer2.start();
 }
 
 void SentencesController::soundStep() {
     soundTimer2.stop();
-    screen_.app().playSoundFile(sentenceSoundName(screen_.topicIndex(), sentenceIndex_));
+    stage_.app().playSoundFile(sentenceSoundName(stage_.topicIndex(), sentenceIndex_));
     timerContinue.start();
 }
 
 void SentencesController::pauseStep() {
     timerContinue.stop();
-    const int topic = screen_.topicIndex();
+    const int topic = stage_.topicIndex();
     if (!menuStaysEnabledDuringDialog(topic)) {
-        screen_.button(0)->setEnabled(false);
+        stage_.setModeButtonEnabled(0, false);
         menuGreyed_ = true;
     }
     // After the last sentence there is no "Weiter", and the topic's sentences count as done
     // whatever the pupil answers.
-    const bool last = sentenceIndex_ >= screen_.topic().sentences.last();
+    const bool last = sentenceIndex_ >= stage_.topic().sentences.last();
     dialog_->command1()->setEnabled(!last);
     if (last)
-        screen_.app().progress.sentencesDone[topic] = true;
+        stage_.app().progress.sentencesDone[topic] = true;
     dialog_->open([this](SentencesAnswer answer) { answered(answer); });
 }
 
@@ -71,18 +71,18 @@ void SentencesController::answered(SentencesAnswer answer) {
     giveMenuBack();
     switch (answer) {
     case SentencesAnswer::Next: {
-        screen_.withdrawSentence(sentenceIndex_, false);
-        screen_.label()->hide();
-        screen_.label()->setText({});
+        stage_.withdrawSentence(sentenceIndex_, false);
+        stage_.label()->hide();
+        stage_.label()->setText({});
         // The next sentence that exists: House has no sentence 2, School no sentence 5.
-        const QList<int>& numbers = screen_.topic().sentences.indices();
+        const QList<int>& numbers = stage_.topic().sentences.indices();
         const auto next = std::upper_bound(numbers.begin(), numbers.end(), sentenceIndex_);
         if (next == numbers.end()) {
             end();
             return;
         }
         sentenceIndex_ = *next;
-        screen_.presentSentence(sentenceIndex_);
+        stage_.presentSentence(sentenceIndex_);
         labelTimer2.start();
         return;
     }
@@ -96,10 +96,10 @@ void SentencesController::answered(SentencesAnswer answer) {
 }
 
 void SentencesController::end() {
-    screen_.withdrawSentence(sentenceIndex_, true);
-    screen_.label()->hide();
-    screen_.label()->setText({});
-    screen_.endMode();
+    stage_.withdrawSentence(sentenceIndex_, true);
+    stage_.label()->hide();
+    stage_.label()->setText({});
+    stage_.endMode();
 }
 
 void SentencesController::stop() {
@@ -108,12 +108,12 @@ void SentencesController::stop() {
     timerContinue.stop();
     dialog_->cancel();
     giveMenuBack();
-    screen_.withdrawSentence(sentenceIndex_, true);
+    stage_.withdrawSentence(sentenceIndex_, true);
 }
 
 void SentencesController::giveMenuBack() {
     if (std::exchange(menuGreyed_, false))
-        screen_.button(0)->setEnabled(true);
+        stage_.setModeButtonEnabled(0, true);
 }
 
 } // namespace wortblick

@@ -6,7 +6,7 @@
 namespace wortblick {
 
 class SentencesDialog;
-class TopicScreen;
+class Stage;
 enum class SentencesAnswer;
 
 // The Sentences mode: each sentence of the topic shows with its frame or its picture, is
@@ -16,7 +16,7 @@ enum class SentencesAnswer;
 // ends it at any step.
 class SentencesController : public ModeController {
   public:
-    explicit SentencesController(TopicScreen& screen);
+    explicit SentencesController(Stage& stage);
     ~SentencesController() override;
 
     void start() override;
@@ -37,7 +37,7 @@ class SentencesController : public ModeController {
     void end();
     void giveMenuBack();
 
-    TopicScreen& screen_;
+    Stage& stage_;
     SentencesDialog* dialog_; // a child window of the screen
     int sentenceIndex_ = 0;
     bool menuGreyed_ = false;

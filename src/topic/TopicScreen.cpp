@@ -44,7 +44,8 @@ const QColor screenGrey(0xC0, 0xC0, 0xC0);
 TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
                          std::optional<SceneLayout> scene)
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      languageTimer(app.platform.clock, 20), app_(app), host_(host), topic_(topicInfo(topicIndex)),
+      Stage(app, topicInfo(topicIndex)), languageTimer(app.platform.clock, 20), app_(app),
+      host_(host), topic_(topicInfo(topicIndex)),
       scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
       verticalBar_(topicFrameInfo(topicIndex).verticalModeBar) {
     setWindowTitle(QStringLiteral("Wortblick - ") + topic_.title);
@@ -80,16 +81,6 @@ TopicScreen::~TopicScreen() = default;
 QWidget* TopicScreen::shape3() const {
     return shape3_;
 }
-QLabel* TopicScreen::label() const {
-    return label_;
-}
-
-const SceneRegion* TopicScreen::sceneRegion(int index) const {
-    for (const SceneRegion& r : scene_.regions)
-        if (r.index == index)
-            return &r;
-    return nullptr;
-}
 
 void TopicScreen::buildControls() {
     picture1_ = new PictureBox(this, screenGrey);
@@ -117,15 +108,23 @@ void TopicScreen::buildControls() {
     }
 
     label_ = new ClickLabel(picture1_);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(14.25);
-    label_->setFont(font);
+    label_->setFont(labelFont());
     label_->setAlignment(Qt::AlignCenter);
     label_->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid black;")
                               .arg(QColor(QRgb(topicFrameInfo(topicIndex()).labelColour)).name()));
     label_->setTextFormat(Qt::PlainText);
     label_->resize(label_->width(), px(LabelHeight));
     label_->hide();
+
+    Parts parts;
+    parts.scene = &scene_;
+    parts.label = label_;
+    parts.marks = marks_.get();
+    parts.sceneArea = picture1_;
+    parts.window = this;
+    for (int i = 0; i < ModeButtonCount; ++i)
+        parts.modeButtons[i] = buttons_[i];
+    setStageParts(parts);
 }
 
 void TopicScreen::connectPointer() {
@@ -190,8 +189,7 @@ void TopicScreen::showWord(int region, QPoint at, const QString& word) {
     showFloatingWord(*this, region, at, word);
 }
 void TopicScreen::hideWord() {
-    label_->setText({});
-    label_->hide();
+    hideLabel();
 }
 
 void TopicScreen::presentSentence(int n) {

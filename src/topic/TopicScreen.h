@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModeBar.h"
+#include "Stage.h"
 #include "content/SceneLayout.h"
 #include "content/TopicCatalogue.h"
 #include "platform/Timer.h"
@@ -33,9 +34,10 @@ class SentencePresentation;
 // The scene's regions, marks and sentence frames come from the topic's scene file; a test may
 // hand the screen a scene of its own instead.
 //
-// Topics with behaviour of their own derive from it and override the hooks below; the common
-// code never asks which topic it is in.
-class TopicScreen : public QWidget, public TopicWindow {
+// It is the stage the modes run on. Topics with behaviour of their own derive from it and
+// override the stage's ways and the hooks below; the common code never asks which topic it is
+// in.
+class TopicScreen : public QWidget, public TopicWindow, public Stage {
     Q_OBJECT
   public:
     TopicScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -48,20 +50,13 @@ class TopicScreen : public QWidget, public TopicWindow {
     void startOpeningTimers() override;
 
     // The click on mode button i, or a call with that index.
-    void modeSwitch(int i);
+    void modeSwitch(int i) override;
 
-    int topicIndex() const { return topic_.topicIndex; }
-    const TopicInfo& topic() const { return topic_; }
     int screenMode() const { return screenMode_; }
-    AppState& app() const { return app_; }
 
     PictureBox* picture1() const { return picture1_; }
     FaceButton* button(int i) const { return buttons_[i]; }
     QWidget* shape3() const;
-    QLabel* label() const;
-    const SceneLayout& scene() const { return scene_; }
-    const SceneRegion* sceneRegion(int index) const;
-    SceneMarks& marks() const { return *marks_; }
     // The controller of a mode, made when the mode first runs; null for a mode without one.
     ModeController* controller(int mode);
     ModeController* runningController() const { return running_; }
@@ -69,33 +64,16 @@ class TopicScreen : public QWidget, public TopicWindow {
     // Sets the tooltips 20 ms after the screen shows, then starts Words mode.
     Timer languageTimer;
 
-    // Hooks for the topics with behaviour of their own; the controllers call them.
-    // The index a region's word and sound go by (a topic may shift it by a choice of its own).
-    virtual int wordIndexFor(int region) const { return region; }
-    // How the word of the Words mode shows: by default in the floating label at the pointer.
-    virtual bool wordShows(int region) const;
-    virtual void showWord(int region, QPoint at, const QString& word);
-    virtual void hideWord();
-    // How a sentence shows; by default with its frame or picture, and the floating label.
-    virtual void presentSentence(int n);
-    virtual void showSentenceLabel(int n);
-    virtual void withdrawSentence(int n, bool ending);
-    // An exercise asks for the object of index `index`: the quiz and the test ask for it, the
-    // writing exercise has its word written, the test's review shows it as an error (a topic
-    // may show who is asking).
-    virtual void questionAsked(int index) { Q_UNUSED(index); }
-    // The control a pupil clicks to answer with `index` in the quiz and the test: the region's
-    // click frame, or a control of the topic's own that answers in its place.
-    virtual QWidget* answerControl(int index) const;
-    // The quiz counted a click on region `region` as an answer.
-    virtual void answerClicked(int region) { Q_UNUSED(region); }
-    // An exercise shows the answer to the question about `index` itself: the quiz after the
-    // third miss, the writing exercise when it fills the word in.
-    virtual void answerRevealed(int index) { Q_UNUSED(index); }
-    // The question about `index` is over: the exercise moves on to the next one or ends.
-    virtual void questionClosed(int index) { Q_UNUSED(index); }
-    // A mode that ends by itself leaves the screen in mode 0 without the highlight.
-    void endMode();
+    // Stage: the common way of showing words, sentences and questions; a topic with behaviour
+    // of its own overrides what differs.
+    bool wordShows(int region) const override;
+    void showWord(int region, QPoint at, const QString& word) override;
+    void hideWord() override;
+    void presentSentence(int n) override;
+    void showSentenceLabel(int n) override;
+    void withdrawSentence(int n, bool ending) override;
+    QWidget* answerControl(int index) const override;
+    void endMode() override;
 
   protected:
     // The controller of a mode; a topic may give a mode a controller of its own.

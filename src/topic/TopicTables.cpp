@@ -1,6 +1,7 @@
 #include "TopicTables.h"
 
 #include "ModeBar.h"
+#include "content/Language.h"
 #include "content/Topic.h"
 
 #include <QtGlobal>
@@ -95,7 +96,7 @@ const TopicFrameInfo& topicFrameInfo(int topicIndex) {
 }
 
 QString modeButtonTooltip(int topicIndex, int button, int languageIndex) {
-    if (languageIndex < 0 || languageIndex > 4)
+    if (!isLanguage(languageIndex))
         return {};
     for (const OwnModeTip& tip : ownModeTips) {
         if (tip.topicIndex == topicIndex && tip.language == languageIndex && tip.button == button)
@@ -105,7 +106,7 @@ QString modeButtonTooltip(int topicIndex, int button, int languageIndex) {
 }
 
 QString furtherControlTooltip(int topicIndex, const QString& control, int languageIndex) {
-    if (languageIndex < 0 || languageIndex > 4)
+    if (!isLanguage(languageIndex))
         return {};
     for (const FurtherTip& tip : furtherTips) {
         if (tip.topicIndex == topicIndex && control == QLatin1String(tip.control))

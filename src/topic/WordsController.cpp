@@ -1,6 +1,6 @@
 #include "WordsController.h"
 
-#include "TopicScreen.h"
+#include "Stage.h"
 #include "TopicTables.h"
 #include "WordsTables.h"
 #include "content/SceneLayout.h"
@@ -21,10 +21,9 @@ const int soundDelayWhenShowing = 20;
 const int soundDelayBeforeShowing = 200;
 } // namespace
 
-WordsController::WordsController(TopicScreen& screen)
-    : labelTimer1(screen.app().platform.clock, 300),
-      soundTimer1(screen.app().platform.clock, soundDelayWhenShowing), screen_(screen),
-      rules_(wordsRules(screen.topicIndex())) {
+WordsController::WordsController(Stage& stage)
+    : labelTimer1(stage.clock(), 300), soundTimer1(stage.clock(), soundDelayWhenShowing),
+      stage_(stage), rules_(wordsRules(stage.topicIndex())) {
     labelTimer1.onTimeout([this] { labelStep(); });
     soundTimer1.onTimeout([this] { soundStep(); });
 }
@@ -32,12 +31,12 @@ WordsController::WordsController(TopicScreen& screen)
 void WordsController::stop() {
     labelTimer1.stop();
     soundTimer1.stop();
-    screen_.hideWord();
+    stage_.hideWord();
 }
 
 void WordsController::regionHovered(int region, QPoint at) {
     // Once the word shows, movements inside the same object change nothing.
-    if (region == currentRegion_ && screen_.wordShows(region))
+    if (region == currentRegion_ && stage_.wordShows(region))
         return;
     // A pending word sound or label of the object left behind is dropped.
     if (region != currentRegion_) {
@@ -49,51 +48,50 @@ void WordsController::regionHovered(int region, QPoint at) {
     // label keeps the countdown from the pointer's last movement before the click.
     if (!soundTimer1.isRunning())
         labelTimer1.stop();
-    screen_.hideWord();
+    stage_.hideWord();
     currentRegion_ = region;
-    currentWordIndex_ = screen_.wordIndexFor(region);
+    currentWordIndex_ = stage_.wordIndexFor(region);
     if (!rules_.unlabelledHovers.contains(region))
         labelTimer1.start();
 }
 
 void WordsController::labelStep() {
     labelTimer1.stop();
-    if (const std::optional<QString> word =
-            wordTable(screen_.topicIndex()).entry(currentWordIndex_))
+    if (const std::optional<QString> word = wordTable(stage_.topicIndex()).entry(currentWordIndex_))
         currentWord_ = *word;
     if (currentWord_.isEmpty() && !rules_.showsEmptyWords)
         return;
     const QString end =
         rules_.sentenceWords.contains(currentRegion_) ? QStringLiteral(".") : QString();
-    screen_.showWord(currentRegion_, hoverAt_, currentWord_ + end);
+    stage_.showWord(currentRegion_, hoverAt_, currentWord_ + end);
 }
 
 void WordsController::regionClicked(int region, int index) {
-    AppState& app = screen_.app();
-    soundName_ = wordSoundName(screen_.topicIndex(), index);
-    soundTimer1.setInterval(screen_.wordShows(region) ? soundDelayWhenShowing
-                                                      : soundDelayBeforeShowing);
-    app.progress.listenedToWords[screen_.topicIndex()] = true;
+    AppState& app = stage_.app();
+    soundName_ = wordSoundName(stage_.topicIndex(), index);
+    soundTimer1.setInterval(stage_.wordShows(region) ? soundDelayWhenShowing
+                                                     : soundDelayBeforeShowing);
+    app.progress.listenedToWords[stage_.topicIndex()] = true;
     soundTimer1.start();
     labelTimer1.start();
 }
 
 void WordsController::soundStep() {
     soundTimer1.stop();
-    screen_.app().playSoundFile(soundName_);
+    stage_.app().playSoundFile(soundName_);
 }
 
 void WordsController::pointerLeft() {
-    screen_.hideWord();
+    stage_.hideWord();
     soundTimer1.stop();
     labelTimer1.stop();
 }
 
-void showFloatingWord(TopicScreen& screen, int regionIndex, QPoint at, const QString& word) {
-    const SceneRegion* region = screen.sceneRegion(regionIndex);
+void showFloatingWord(Stage& stage, int regionIndex, QPoint at, const QString& word) {
+    const SceneRegion* region = stage.sceneRegion(regionIndex);
     if (!region)
         return;
-    QLabel* label = screen.label();
+    QLabel* label = stage.label();
     label->setText(QLatin1Char(' ') + word + QLatin1Char(' '));
     const int width = twips(label->sizeHint().width());
     // The label's lower edge is level with the pointer.
@@ -101,7 +99,7 @@ void showFloatingWord(TopicScreen& screen, int regionIndex, QPoint at, const QSt
     if (top < labelTopMin)
         top = labelTopMin;
     int left = region->rect.left() + at.x() + gapRightOfPointer;
-    const int rightEdge = wordsRules(screen.topicIndex()).labelRightEdge;
+    const int rightEdge = wordsRules(stage.topicIndex()).labelRightEdge;
     if (left > rightEdge - width)
         left = rightEdge - width;
     placeTwips(label, left, top, width, LabelHeight);

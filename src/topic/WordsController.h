@@ -7,7 +7,7 @@
 
 namespace wortblick {
 
-class TopicScreen;
+class Stage;
 struct WordsRules;
 
 // The Words mode: the word of the object under the resting pointer shows, and a left click
@@ -16,7 +16,7 @@ struct WordsRules;
 // (SoundTimer1). Leaving the object drops a word sound that has not started.
 class WordsController : public ModeController {
   public:
-    explicit WordsController(TopicScreen& screen);
+    explicit WordsController(Stage& stage);
 
     void start() override {}
     void stop() override;
@@ -31,7 +31,7 @@ class WordsController : public ModeController {
     void labelStep();
     void soundStep();
 
-    TopicScreen& screen_;
+    Stage& stage_;
     const WordsRules& rules_;
     int currentRegion_ = 0;
     int currentWordIndex_ = 0; // the index the word is looked up by (a topic may shift it)
@@ -42,6 +42,6 @@ class WordsController : public ModeController {
 
 // The common word label: the floating label just above and right of the pointer, `at` twips
 // inside `region`, held inside the scene.
-void showFloatingWord(TopicScreen& screen, int region, QPoint at, const QString& word);
+void showFloatingWord(Stage& stage, int region, QPoint at, const QString& word);
 
 } // namespace wortblick

@@ -1,13 +1,13 @@
 #include "TopicScreenFactory.h"
 
-#include "AlphabetScreen.h"
 #include "CommonTopicScreen.h"
-#include "EuropeScreen.h"
-#include "FamilyScreen.h"
-#include "FoodAndDrinkScreen.h"
-#include "SeasonsScreen.h"
-#include "ShopsScreen.h"
+#include "alphabet/AlphabetScreen.h"
 #include "content/Topic.h"
+#include "europe/EuropeScreen.h"
+#include "family/FamilyScreen.h"
+#include "restaurant/FoodAndDrinkScreen.h"
+#include "seasons/SeasonsScreen.h"
+#include "shops/ShopsScreen.h"
 #include "topic/TopicScreen.h"
 
 namespace wortblick {

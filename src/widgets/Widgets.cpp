@@ -10,12 +10,17 @@
 
 namespace wortblick {
 
+QFont labelFont(double pointSize, bool bold) {
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
 FaceButton::FaceButton(const QString& caption, QWidget* parent, const QColor& face,
                        double pointSize)
     : QPushButton(caption, parent) {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(pointSize);
-    setFont(f);
+    setFont(labelFont(pointSize));
     setFocusPolicy(Qt::StrongFocus);
     // The raised look of a classic push button: light top and left edges, dark bottom and
     // right edges, the other way round while pressed.

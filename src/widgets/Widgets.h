@@ -7,6 +7,9 @@
 
 namespace wortblick {
 
+// The face of the program's words, labels and buttons: Comic Sans MS at `pointSize`.
+QFont labelFont(double pointSize = 14.25, bool bold = false);
+
 // A push button drawn in its own face colour, as all buttons of the program are. Space, Return
 // and Enter press it while it has the focus; the second press of a double-click does nothing.
 class FaceButton : public QPushButton {

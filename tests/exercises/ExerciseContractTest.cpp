@@ -7,7 +7,7 @@
 #include "exercises/WriterForms.h"
 #include "exercises/WritingController.h"
 #include "topic/ModeBar.h"
-#include "topics/FoodAndDrinkScreen.h"
+#include "topics/restaurant/FoodAndDrinkScreen.h"
 
 #include <functional>
 

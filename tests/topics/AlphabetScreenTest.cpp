@@ -1,6 +1,6 @@
 #include "topic/ScreenFixture.h"
 
-#include "topics/AlphabetScreen.h"
+#include "topics/alphabet/AlphabetScreen.h"
 
 #include <QHash>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "exercises/WriterForms.h"
 #include "exercises/WritingController.h"
 #include "exercises/WritingTables.h"
-#include "topics/EuropeScreen.h"
+#include "topics/europe/EuropeScreen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "exercises/TestForms.h"
 #include "exercises/WriterForms.h"
 #include "exercises/WritingController.h"
-#include "topics/FamilyScreen.h"
+#include "topics/family/FamilyScreen.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 
 #include "content/SoundNames.h"
 #include "content/Vocabulary.h"
-#include "topics/FamilyScreen.h"
+#include "topics/family/FamilyScreen.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -5,8 +5,8 @@
 #include "exercises/WriterForms.h"
 #include "exercises/WritingController.h"
 #include "topic/ModeBar.h"
-#include "topics/FoodAndDrinkScreen.h"
-#include "topics/MenuCard.h"
+#include "topics/restaurant/FoodAndDrinkScreen.h"
+#include "topics/restaurant/MenuCard.h"
 
 #include <QDir>
 #include <QImage>

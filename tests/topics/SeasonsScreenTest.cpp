@@ -5,7 +5,7 @@
 #include "exercises/QuizForm.h"
 #include "exercises/WriterForms.h"
 #include "exercises/WritingController.h"
-#include "topics/SeasonsScreen.h"
+#include "topics/seasons/SeasonsScreen.h"
 
 #include <QLabel>
 

@@ -5,7 +5,7 @@
 #include "exercises/TestController.h"
 #include "exercises/WriterForms.h"
 #include "exercises/WritingController.h"
-#include "topics/ShopsScreen.h"
+#include "topics/shops/ShopsScreen.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "topic/SceneMarks.h"
-#include "topic/TopicScreen.h"
+#include "topic/Stage.h"
 #include "topic/TopicTables.h"
 #include "widgets/Widgets.h"
 
@@ -20,13 +20,13 @@ const int closingLabelWidth = 2895;
 const int closingLabelTop = 4980;
 } // namespace
 
-AlphabetSong::AlphabetSong(TopicScreen& screen)
-    : timerSong(screen.app().platform.clock, songFrames().first().lengthMs), screen_(screen) {
+AlphabetSong::AlphabetSong(Stage& stage)
+    : timerSong(stage.clock(), songFrames().first().lengthMs), stage_(stage) {
     timerSong.onTimeout([this] { tick(); });
 }
 
 void AlphabetSong::start() {
-    screen_.app().playSoundFile(QStringLiteral("ABC-song.wav"));
+    stage_.app().playSoundFile(QStringLiteral("ABC-song.wav"));
     step_ = 0;
     singing_ = true;
     showFrame();
@@ -34,7 +34,7 @@ void AlphabetSong::start() {
 
 void AlphabetSong::showFrame() {
     const SongFrame& frame = songFrames().at(step_);
-    screen_.marks().setMarkVisible(frame.letter, true);
+    stage_.marks().setMarkVisible(frame.letter, true);
     timerSong.setInterval(frame.lengthMs);
     timerSong.start();
 }
@@ -42,29 +42,29 @@ void AlphabetSong::showFrame() {
 void AlphabetSong::tick() {
     timerSong.stop();
     const QList<SongFrame>& frames = songFrames();
-    screen_.marks().setMarkVisible(frames.at(step_).letter, false);
+    stage_.marks().setMarkVisible(frames.at(step_).letter, false);
     if (++step_ < frames.size()) {
         showFrame();
         return;
     }
     singing_ = false;
-    QLabel* label = screen_.label();
+    QLabel* label = stage_.label();
     label->setText(QStringLiteral(" Fertig ist das A-B-C. "));
     const int width = std::max(closingLabelWidth, twips(label->sizeHint().width()));
-    placeTwips(label, (twips(screen_.picture1()->width()) - width) / 2, closingLabelTop, width,
+    placeTwips(label, (twips(stage_.sceneArea()->width()) - width) / 2, closingLabelTop, width,
                LabelHeight);
     label->show();
     label->raise();
-    screen_.endMode();
+    stage_.endMode();
 }
 
 void AlphabetSong::stop() {
     timerSong.stop();
     for (int letter = 0; letter < letterCount; ++letter)
-        screen_.marks().setMarkVisible(letter, false);
+        stage_.marks().setMarkVisible(letter, false);
     // The song plays on by itself: a silence cuts it off.
     if (std::exchange(singing_, false))
-        screen_.app().playSoundFile(QStringLiteral("blank.wav"));
+        stage_.app().playSoundFile(QStringLiteral("blank.wav"));
 }
 
 } // namespace wortblick

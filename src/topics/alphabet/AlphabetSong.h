@@ -5,7 +5,7 @@
 
 namespace wortblick {
 
-class TopicScreen;
+class Stage;
 
 // The alphabet song: the frame runs over the letters while they are sung (the song's frames,
 // shared with the sound generator): A to W, then Q to W again, then X, Y and Z, one frame at a
@@ -13,7 +13,7 @@ class TopicScreen;
 // cuts the song off.
 class AlphabetSong : public ModeController {
   public:
-    explicit AlphabetSong(TopicScreen& screen);
+    explicit AlphabetSong(Stage& stage);
 
     void start() override;
     void stop() override;
@@ -25,7 +25,7 @@ class AlphabetSong : public ModeController {
     void tick();
     void showFrame();
 
-    TopicScreen& screen_;
+    Stage& stage_;
     int step_ = 0; // the frame of the song shown
     bool singing_ = false;
 };

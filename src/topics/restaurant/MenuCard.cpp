@@ -1,9 +1,9 @@
 #include "MenuCard.h"
 
-#include "FoodAndDrinkScreen.h"
 #include "content/SoundNames.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "topic/Stage.h"
 
 #include <QLabel>
 
@@ -77,9 +77,9 @@ void dressMenuEntry(QLabel& label, int index) {
         label.resize(label.width(), qMin(px(look == Look::Heading ? 360 : 330), sceneHeight));
 }
 
-MenuCardController::MenuCardController(FoodAndDrinkScreen& screen)
-    : labelTimer1(screen.app().platform.clock, dishDelayMs),
-      soundTimer1(screen.app().platform.clock, soundDelayMs), screen_(screen) {
+MenuCardController::MenuCardController(Stage& stage, DishFrame& dishes)
+    : labelTimer1(stage.clock(), dishDelayMs), soundTimer1(stage.clock(), soundDelayMs),
+      stage_(stage), dishes_(dishes) {
     labelTimer1.onTimeout([this] { dishStep(); });
     soundTimer1.onTimeout([this] { soundStep(); });
 }
@@ -91,47 +91,47 @@ void MenuCardController::start() {
 void MenuCardController::stop() {
     labelTimer1.stop();
     soundTimer1.stop();
-    screen_.clearDish();
+    dishes_.clearDish();
 }
 
 void MenuCardController::regionHovered(int region, QPoint at) {
     if (region == currentRegion_)
         return;
     // With Polish the two headings show their Polish word instead, and leave the dish as it is.
-    if (screen_.pointerOnPolishHeading(region, at))
+    if (dishes_.pointerOnPolishHeading(region, at))
         return;
-    screen_.stopPolishCountdown();
+    dishes_.stopPolishCountdown();
     currentRegion_ = region;
     soundTimer1.stop();
     labelTimer1.stop();
-    screen_.clearDish();
+    dishes_.clearDish();
     labelTimer1.start();
 }
 
 void MenuCardController::dishStep() {
     labelTimer1.stop();
     if (currentRegion_ >= 0 && currentRegion_ < MenuDishCount)
-        screen_.showDish(currentRegion_);
+        dishes_.showDish(currentRegion_);
 }
 
 void MenuCardController::regionClicked(int, int index) {
     if (index < 0 || index >= MenuDishCount)
         return;
-    soundName_ = wordSoundName(screen_.topicIndex(), index);
-    screen_.app().progress.listenedToWords[screen_.topicIndex()] = true;
+    soundName_ = wordSoundName(stage_.topicIndex(), index);
+    stage_.app().progress.listenedToWords[stage_.topicIndex()] = true;
     soundTimer1.start();
     labelTimer1.start();
 }
 
 void MenuCardController::soundStep() {
     soundTimer1.stop();
-    screen_.app().playSoundFile(soundName_);
+    stage_.app().playSoundFile(soundName_);
 }
 
 void MenuCardController::pointerLeft() {
     soundTimer1.stop();
     labelTimer1.stop();
-    screen_.clearDish();
+    dishes_.clearDish();
     currentRegion_ = -1;
 }
 

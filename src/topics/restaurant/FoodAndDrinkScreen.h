@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CommonTopicScreen.h"
-#include "HoverPicture.h"
+#include "MenuCard.h"
+#include "topics/CommonTopicScreen.h"
+#include "topics/HoverPicture.h"
 
 #include <array>
 #include <memory>
@@ -17,7 +18,7 @@ class PictureBox;
 // the click regions, and pointing at a dish shows its picture in the dish frame. The quiz and
 // the test are played on the restaurant scene, on quiz regions of their own (QuizFrame), with
 // the menu put away; the writing exercise lays each dish on a table set for one.
-class FoodAndDrinkScreen : public CommonTopicScreen {
+class FoodAndDrinkScreen : public CommonTopicScreen, public DishFrame {
     Q_OBJECT
   public:
     FoodAndDrinkScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -37,14 +38,12 @@ class FoodAndDrinkScreen : public CommonTopicScreen {
     // The Polish words of the headings "Frühstück" (36) and "Kleingerichte" (37).
     QLabel* polishHeading(int entry) const;
 
-    void showDish(int dish);
-    void clearDish();
+    void showDish(int dish) override;
+    void clearDish() override;
     // Empties the dish frame and hides it.
     void putDishAway();
-    // With Polish chosen, the pointer on heading 36 or 37 starts the countdown of its Polish
-    // picture; false for any other entry or language.
-    bool pointerOnPolishHeading(int entry, QPoint at);
-    void stopPolishCountdown();
+    bool pointerOnPolishHeading(int entry, QPoint at) override;
+    void stopPolishCountdown() override;
 
     void questionAsked(int index) override;
     void questionClosed(int index) override;

@@ -15,11 +15,10 @@ namespace {
 // Words mode on the letters: a click says the letter 20 ms later; there is no word label.
 class LetterWords : public ModeController {
   public:
-    explicit LetterWords(TopicScreen& screen)
-        : soundTimer1(screen.app().platform.clock, 20), screen_(screen) {
+    explicit LetterWords(Stage& stage) : soundTimer1(stage.clock(), 20), stage_(stage) {
         soundTimer1.onTimeout([this] {
             soundTimer1.stop();
-            screen_.app().playSoundFile(letterSoundName(letterCode_));
+            stage_.app().playSoundFile(letterSoundName(letterCode_));
         });
     }
 
@@ -27,18 +26,18 @@ class LetterWords : public ModeController {
     void stop() override { soundTimer1.stop(); }
     void regionClicked(int, int index) override {
         letterCode_ = 'A' + index;
-        screen_.app().progress.listenedToWords[screen_.topicIndex()] = true;
+        stage_.app().progress.listenedToWords[stage_.topicIndex()] = true;
         soundTimer1.start();
     }
     void pointerLeft() override {
-        screen_.hideWord();
+        stage_.hideWord();
         soundTimer1.stop();
     }
 
     Timer soundTimer1;
 
   private:
-    TopicScreen& screen_;
+    Stage& stage_;
     int letterCode_ = 'A';
 };
 

@@ -1,5 +1,6 @@
 #include "FamilyScreen.h"
 
+#include "content/Language.h"
 #include "content/RegionClicks.h"
 #include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
@@ -35,19 +36,13 @@ class FamilyHooks : public ExerciseHooks {
     int markRegion(int index) const override { return index % FamilyWordsPerView; }
 };
 
-QFont chooserFont() {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(14.25);
-    return font;
-}
-
 QRect inPanel(const QRect& sceneRect, const QRect& panel) {
     return sceneRect.translated(-panel.topLeft());
 }
 
 QLabel* makeTreeLabel(QWidget* parent, const SceneControl& control) {
     auto* label = new QLabel(control.text, parent);
-    label->setFont(chooserFont());
+    label->setFont(labelFont());
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(
         QStringLiteral("background: #FFFFE0; color: black; border: 1px solid black;"));
@@ -87,12 +82,12 @@ void FamilyScreen::buildChooser() {
     if (const SceneControl* c = scene().control(QStringLiteral("Label1"))) {
         label1_ = new ClickLabel(picture2_);
         label1_->setText(c->text);
-        label1_->setFont(chooserFont());
+        label1_->setFont(labelFont());
         const QRect r = inPanel(c->rect, panel->rect);
         placeTwips(label1_, r.x(), r.y(), r.width(), r.height());
         label1_->onMove = [this](QPoint at) {
             pointerLeft();
-            if (app().languageIndex == 4 && polishHover_)
+            if (isPolish(app().languageIndex) && polishHover_)
                 polishHover_->pointerOnLabel(at);
         };
     }
@@ -101,7 +96,7 @@ void FamilyScreen::buildChooser() {
         if (!c)
             continue;
         auto* option = new QRadioButton(c->text, picture2_);
-        option->setFont(chooserFont());
+        option->setFont(labelFont());
         const QRect r = inPanel(c->rect, panel->rect);
         placeTwips(option, r.x(), r.y(), r.width(), r.height());
         connect(option, &QRadioButton::clicked, this, [this, person] { choosePerson(person); });
@@ -185,7 +180,7 @@ void FamilyScreen::applyOwnTooltips(int languageIndex) {
     if (label1_)
         label1_->setToolTip(
             furtherControlTooltip(topicIndex(), QStringLiteral("Label1"), language));
-    if (languageIndex == 4 && polish_ && label1_ && picture2_) {
+    if (isPolish(languageIndex) && polish_ && label1_ && picture2_) {
         // Polish reads the heading in Polish: the picture stands at its place in the panel.
         const SceneControl* panel = scene().control(QStringLiteral("Picture2"));
         const SceneControl* c = scene().control(QStringLiteral("Polish"));

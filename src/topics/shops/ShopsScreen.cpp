@@ -18,8 +18,7 @@ const int shopOfSentence[8] = {5, 18, 9, 8, 7, 0, 1, 20};
 // A name spaced out with blanks (the supermarket's) may close its blanks up to half of
 // their width rather than shrink its letters.
 QFont signFont(const QString& text, const QSize& board) {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setBold(true);
+    QFont font = labelFont(14, true);
     const QString name = text.trimmed();
     const auto fits = [&] {
         const QFontMetrics metrics(font);

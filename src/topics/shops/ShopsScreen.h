@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonTopicScreen.h"
+#include "topics/CommonTopicScreen.h"
 
 #include <QMap>
 

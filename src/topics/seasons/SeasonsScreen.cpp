@@ -1,5 +1,6 @@
 #include "SeasonsScreen.h"
 
+#include "content/Language.h"
 #include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
 #include "state/AppState.h"
@@ -65,9 +66,7 @@ class SeasonsHooks : public ExerciseHooks {
 SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
                              std::optional<SceneLayout> scene)
     : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
+    const QFont font = labelFont(14.25, true);
     for (const WordGroup& group : wordGroups) {
         const int n = group.heading;
         const SceneControl* c = this->scene().control(QStringLiteral("Label%1").arg(n));
@@ -92,7 +91,7 @@ SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
         polishHover_ = std::make_unique<HoverPicture>(app.platform.clock, *picture, *label_[0]);
         label_[0]->onMove = [this](QPoint at) {
             pointerLeft();
-            if (this->app().languageIndex == 4)
+            if (isPolish(this->app().languageIndex))
                 polishHover_->pointerOnLabel(at);
         };
     }

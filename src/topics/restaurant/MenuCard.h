@@ -9,7 +9,22 @@ class QLabel;
 
 namespace wortblick {
 
-class FoodAndDrinkScreen;
+class Stage;
+
+// What the menu card asks of the restaurant screen beyond the stage: the dish frame and the
+// Polish words of two headings.
+class DishFrame {
+  public:
+    virtual void showDish(int dish) = 0;
+    virtual void clearDish() = 0;
+    // With Polish chosen, the pointer on heading 36 or 37 starts the countdown of its Polish
+    // picture; false for any other entry or language.
+    virtual bool pointerOnPolishHeading(int entry, QPoint at) = 0;
+    virtual void stopPolishCountdown() = 0;
+
+  protected:
+    ~DishFrame() = default;
+};
 
 // The restaurant's menu card: its 51 entries are the click regions of the Words mode. Entries 0
 // to 35 are the dishes and drinks, one per word; 36 to 40 are the headings, 41 the card's title,
@@ -30,7 +45,7 @@ void dressMenuEntry(QLabel& entry, int index);
 // Polish words as pictures instead (the screen's TimerLabel).
 class MenuCardController : public ModeController {
   public:
-    explicit MenuCardController(FoodAndDrinkScreen& screen);
+    MenuCardController(Stage& stage, DishFrame& dishes);
 
     void start() override;
     void stop() override;
@@ -45,7 +60,8 @@ class MenuCardController : public ModeController {
     void dishStep();
     void soundStep();
 
-    FoodAndDrinkScreen& screen_;
+    Stage& stage_;
+    DishFrame& dishes_;
     int currentRegion_ = -1;
     QString soundName_;
 };

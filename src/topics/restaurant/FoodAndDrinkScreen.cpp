@@ -1,6 +1,6 @@
 #include "FoodAndDrinkScreen.h"
 
-#include "MenuCard.h"
+#include "content/Language.h"
 #include "content/SoundNames.h"
 #include "exercises/ExerciseHooks.h"
 #include "platform/PictureLoader.h"
@@ -192,7 +192,7 @@ void FoodAndDrinkScreen::clearDish() {
 }
 
 bool FoodAndDrinkScreen::pointerOnPolishHeading(int entry, QPoint at) {
-    if (app().languageIndex != 4)
+    if (!isPolish(app().languageIndex))
         return false;
     for (int k = 0; k < 2; ++k)
         if (polishHeadings[k] == entry && polishHover_[k]) {
@@ -216,7 +216,7 @@ void FoodAndDrinkScreen::hidePolishHeadings() {
 
 std::unique_ptr<ModeController> FoodAndDrinkScreen::makeController(int mode) {
     if (mode == WordsMode)
-        return std::make_unique<MenuCardController>(*this);
+        return std::make_unique<MenuCardController>(*this, *this);
     return CommonTopicScreen::makeController(mode);
 }
 

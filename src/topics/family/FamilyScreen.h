@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommonTopicScreen.h"
-#include "HoverPicture.h"
+#include "topics/CommonTopicScreen.h"
+#include "topics/HoverPicture.h"
 
 #include <array>
 
