@@ -5,14 +5,13 @@
 set -euo pipefail
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
-    gstreamer1.0-plugins-good
+    qt6-base-dev qt6-multimedia-dev libgl-dev
     espeak-ng libespeak-ng-dev sox librsvg2-bin
     fonts-comic-neue fonts-liberation fonts-dejavu-core fonts-sil-andika
     xvfb xauth pulseaudio pulseaudio-utils
 )
 if [ "${1:-}" = "--package" ]; then
-    packages+=(dpkg-dev file desktop-file-utils appstream x11-utils imagemagick)
+    packages+=(dpkg-dev file desktop-file-utils appstream x11-utils imagemagick lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do

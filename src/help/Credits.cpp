@@ -63,9 +63,15 @@ QStringList creditsFromLicenses(const QString& licensesMarkdown) {
 QStringList installedCredits() {
     loadHelpResources();
     QFile file(QStringLiteral(":/help/LICENSES.md"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return creditsFromLicenses(QString::fromUtf8(file.readAll()));
+    QStringList credits;
+    if (file.open(QIODevice::ReadOnly))
+        credits = creditsFromLicenses(QString::fromUtf8(file.readAll()));
+    credits << QStringLiteral("Qt 6 by The Qt Company and contributors: GNU LGPL 3.0");
+    return credits;
+}
+
+QString programVersion() {
+    return QStringLiteral(WORTBLICK_VERSION);
 }
 
 } // namespace wortblick

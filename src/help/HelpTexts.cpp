@@ -127,8 +127,6 @@ const PageRow pages[HelpPageCount] = {
 };
 // clang-format on
 
-const char* const version = "Version 3.1";
-
 } // namespace
 
 HelpPageContent helpPageContent(int page, int languageIndex) {
@@ -149,9 +147,10 @@ HelpPageContent helpPageContent(int page, int languageIndex) {
 }
 
 QString aboutText(const QStringList& credits) {
-    QString text = QString::fromUtf8(version) + QStringLiteral("\n\n");
+    QString text = QStringLiteral("Version ") + programVersion() + '\n';
+    text += QString::fromUtf8("© 2026 the Wortblick project, free software under the GNU GPL "
+                              "3.0 or later.\n\n");
     text += credits.join('\n') + QStringLiteral("\n\n");
-    text += QString::fromUtf8("© 2026 the Wortblick project.\n\n");
     return text;
 }
 

@@ -251,10 +251,14 @@ class HelpTest : public QObject {
         OpenHelp h(0);
         h.help.showPage(AboutHelpPage);
         const QString about = h.help.helpText()->text();
+        // The version is the build's own, and every part is credited: the program's licence,
+        // the art, the fonts, the map data, the speech engine and the toolkit.
         for (const char* wanted :
-             {"Version 3.1", "espeak-ng", "Noto Emoji by Google, Apache License 2.0",
+             {"Version " WORTBLICK_PROJECT_VERSION "\n",
+              "free software under the GNU GPL 3.0 or later", "espeak-ng",
+              "Noto Emoji by Google, Apache License 2.0",
               "Andika and Comic Neue, Liberation Sans: SIL Open Font License 1.1",
-              "Made with Natural Earth"})
+              "Made with Natural Earth", "Qt 6 by The Qt Company and contributors: GNU LGPL"})
             QVERIFY2(about.contains(QString::fromUtf8(wanted)), wanted);
 
         QTest::mouseClick(h.help.hyperLabel(), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "widgets/Widgets.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -104,6 +105,49 @@ class WorkRecordTest : public QObject {
             QCOMPARE(line.pointSize, i == 0 ? 14 : 12);
             QCOMPARE(line.bold, i == 0);
         }
+    }
+
+    // A long name is broken over lines that all end on the page, on either paper, measured
+    // with the printer's own fonts; nothing of the name is lost and no character is split.
+    void aLongNameStaysOnThePage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("paper");
+        const QString words = QStringLiteral("Anna Maria Magdalena ").repeated(10).left(200);
+        QTest::newRow("words, A4") << words << int(QPageSize::A4);
+        QTest::newRow("words, Letter") << words << int(QPageSize::Letter);
+        QTest::newRow("one wide word") << QString(200, 'W') << int(QPageSize::A4);
+        QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100)
+                               << int(QPageSize::Letter);
+    }
+    void aLongNameStaysOnThePage() {
+        QFETCH(QString, name);
+        QFETCH(int, paper);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        const PrintDocument document = workRecord(ProgressRecord(), name, fixtureDate);
+
+        QString printedName;
+        int nameLines = 0;
+        bool inName = false;
+        for (const PrintLine& line : document.lines) {
+            QFont font(line.family);
+            font.setPointSize(line.pointSize);
+            font.setBold(line.bold);
+            const QFontMetricsF metrics(font, &printer);
+            const qreal right = (line.column - 1) * metrics.averageCharWidth() +
+                                metrics.horizontalAdvance(line.text);
+            QVERIFY2(right <= printer.width(), qPrintable(line.text));
+            QVERIFY(line.text.isEmpty() || !line.text.back().isHighSurrogate());
+            inName =
+                line.text.startsWith(QStringLiteral("Name: ")) || (inName && !line.text.isEmpty());
+            if (inName) {
+                printedName += line.text;
+                ++nameLines;
+            }
+        }
+        QVERIFY(nameLines > 1);
+        QCOMPARE(printedName.remove(' '), QStringLiteral("Name:") + QString(name).remove(' '));
     }
 
     void printsToAPdfFileAtItsColumns() {
