@@ -108,7 +108,10 @@ void IndexPage::buildControls() {
         heading->setToolTip(QString::fromUtf8(headingTips[i]));
         heading->setFont(headingFont);
         heading->setAlignment(Qt::AlignCenter);
-        heading->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+        // The tooltip takes its style from the heading's sheet: it keeps the common tooltip look.
+        heading->setStyleSheet(
+            QStringLiteral("* { color: #000080; background: transparent; } QToolTip { color: "
+                           "#000000; background: #FFFFE0; border: 1px solid #000000; }"));
         placeTwips(heading, headingLefts[i], 480, 2955, 255);
         heading->onMove = picture1_->onMove;
         label1_[i] = heading;

@@ -36,7 +36,7 @@ const TopicRow rows[TopicCount] = {
      "0-37, 40-51, 53-64", "7-8, 12-14, 18-19, 22-27, 29, 31-36", "0-6, 9-11, 15-17, 20-21, 28", 37, "0-7", SentenceStyle::Frames, "", "", 2000},
     {3, "Bedroom", "Das Schlafzimmer", 1, 5, "Bedroom\\Bedroom", "Bedroom\\Background.jpg",
      "0-31, 41-65", "7, 9-17, 19-31", "0-6, 8, 18", 33, "0-7", SentenceStyle::Frames, "", "", 1500},
-    {4, "DiningRoom", "Das Eßzimmer", 1, 4, "DiningRoom\\Dining", "DiningRoom\\Background.bmp",
+    {4, "DiningRoom", "Das Esszimmer", 1, 4, "DiningRoom\\Dining", "DiningRoom\\Background.bmp",
      "0-33, 40-59", "6-10, 13-14, 16-30, 32", "2-5, 11-12, 15, 31", 37, "0-7", SentenceStyle::Frames, "", "", 2000},
     {5, "Family", "Die Familie", 1, 7, "Family\\Family", "Family\\Background.bmp",
      "0-14", "0-14", "-", 34, "0-7", SentenceStyle::Own, "", "", 2200},

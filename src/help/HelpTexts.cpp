@@ -36,7 +36,7 @@ const PageRow pages[HelpPageCount] = {
       "Potem możesz sprawdzić, czy je rozumiesz i czy umiesz je napisać, oraz wydrukować raport ze swoich postępów.\n\n"
       "Wybierz temat na stronie menu. Każdy temat ma pięć ćwiczeń, na przyciskach u dołu strony:\n\n"
       "Wörter (wyrazy), Sätze (zdania), Quiz, Schreiben (pisanie), Test\n\n"}},
-    {{"Wörter (Words)", "Wörter", "Wörter (Wörter)", "Wörter (Palabras)", "Wörter (Wyrazy)"},
+    {{"Wörter (Words)", "Wörter", "Wörter", "Wörter (Palabras)", "Wörter (Wyrazy)"},
      {"\"Wörter\" is where every topic starts. Point at something in the picture and its German name appears beside the pointer. Click it and you hear the word spoken.\n\n"
       "Look and listen as often as you like, until you know all the words.\n\n"
       "The button \"Menü\" takes you back to the menu page.\n\n",
@@ -52,7 +52,7 @@ const PageRow pages[HelpPageCount] = {
       "„Wörter” to pierwsze ćwiczenie każdego tematu. Wskaż myszką coś na obrazku, a pojawi się jego niemiecka nazwa. Kliknij, a usłyszysz to słowo.\n\n"
       "Oglądaj i słuchaj, ile chcesz, aż poznasz wszystkie słowa.\n\n"
       "Przycisk „Menü” prowadzi z powrotem do strony menu.\n\n"}},
-    {{"Sätze (Sentences)", "Sätze", "Sätze (Sätze)", "Sätze (Frases)", "Sätze (Zdania)"},
+    {{"Sätze (Sentences)", "Sätze", "Sätze", "Sätze (Frases)", "Sätze (Zdania)"},
      {"In \"Sätze\" a frame or a picture points out a person or a thing in the scene, and you hear a short sentence about it.\n\n"
       "After each sentence, \"Noch einmal\" plays it again, \"Weiter\" goes on to the next one and \"Beenden\" stops.\n\n"
       "Say each sentence aloud after the voice until you can say it well.\n\n",
@@ -84,7 +84,7 @@ const PageRow pages[HelpPageCount] = {
       "Quiz prosi „Finde .....” i podaje nazwę rzeczy, na piśmie i głosem. Kliknij tę rzecz na obrazku.\n\n"
       "Masz trzy próby: za pierwszym razem dostajesz trzy punkty, za drugim dwa, za trzecim jeden. Po dziesięciu pytaniach widzisz swój wynik na trzydzieści.\n\n"
       "Każdy nowy quiz pyta o inne słowa, aż przejdziesz wszystkie słowa tematu.\n\n"}},
-    {{"Schreiben (Writing)", "Schreiben", "Schreiben (Schreiben)", "Schreiben (Escritura)", "Writing (Pisanie)"},
+    {{"Schreiben (Writing)", "Schreiben", "Schreiben", "Schreiben (Escritura)", "Schreiben (Pisanie)"},
      {"In \"Schreiben\" a thing in the picture flashes and you are asked \"Was ist das?\". Type its German name over the question marks; the buttons ä ö ü ß Ä Ö Ü give you letters your keyboard may not have.\n\n"
       "\"Hilf mir!\" shows you a letter, but never more than half of the missing word, and at most 20 letters in a game. Each word is worth three points; after ten words you see your score out of thirty.\n\n",
       "Dans « Schreiben », un objet clignote dans l'image et on te demande « Was ist das? ». Tape son nom allemand à la place des points d'interrogation ; les boutons ä ö ü ß Ä Ö Ü te donnent les lettres qui manquent sur ton clavier.\n\n"

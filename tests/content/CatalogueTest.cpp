@@ -53,7 +53,7 @@ class CatalogueTest : public QObject {
         QVERIFY(topicInfo(Alphabet).background.isEmpty());
         QCOMPARE(topicInfo(Pets).sentencePicture(3), QString("Pets\\pets3.gif"));
         QCOMPARE(topicInfo(Seasons).title, QString(" Jahreszeiten, Monate, Tage und Daten"));
-        QCOMPARE(topicInfo(DiningRoom).title, QString::fromUtf8("Das Eßzimmer"));
+        QCOMPARE(topicInfo(DiningRoom).title, QString::fromUtf8("Das Esszimmer"));
         QCOMPARE(topicInfo(House).sentences.indices(), (QList<int>{0, 1, 3, 4, 5, 6, 7}));
         QVERIFY(topicInfo(Alphabet).sentences.isEmpty());
     }

@@ -122,8 +122,8 @@ class VocabularyTest : public QObject {
             << int(Bathroom) << 44 << std::optional(QStringLiteral("ein Mann"));
         QTest::newRow("ß kept") << int(Bathroom) << 1
                                 << std::optional(QStringLiteral("der Fußboden"));
-        QTest::newRow("ß kept, old spelling")
-            << int(Musical) << 12 << std::optional(QStringLiteral("ein Kontrabaß"));
+        QTest::newRow("ss after a short vowel")
+            << int(Musical) << 12 << std::optional(QStringLiteral("ein Kontrabass"));
         QTest::newRow("trailing blank kept")
             << int(Shape) << 21 << std::optional(QStringLiteral("ein schwarzer Kreis "));
         QTest::newRow("empty text") << int(Farm) << 30 << std::optional(empty);
@@ -179,7 +179,7 @@ class VocabularyTest : public QObject {
         QTest::newRow("double blank")
             << int(FoodAndDrink) << 5 << QStringLiteral("Er hat genug gegessen.  Er ist satt.");
         QTest::newRow("ß in a sentence")
-            << int(Town) << 1 << QStringLiteral("Die Stufen führen zum Schloß.");
+            << int(Town) << 1 << QStringLiteral("Die Stufen führen zum Schloss.");
         QTest::newRow("House after the gap")
             << int(House) << 3 << QStringLiteral("Das Meer ist hinter den Hügeln.");
     }

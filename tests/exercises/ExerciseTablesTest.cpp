@@ -125,7 +125,7 @@ class ExerciseTablesTest : public QObject {
         row("Dep abteilung", DepStore, 2, "die ", "Möbelabteilung", "DepStore\\DepStore002.wav", 9);
         row("Dep first nine", DepStore, 5, "die Baby-", "Abteilung", "gen201.wav");
         row("Dep Musik", DepStore, 12, "die Musik", "abteilung", "gen201.wav");
-        row("Dep upper", DepStore, 22, "das ", "Erdgeschoß", "DepStore\\DepStore003.wav");
+        row("Dep upper", DepStore, 22, "das ", "Erdgeschoss", "DepStore\\DepStore003.wav");
         row("Going Sie kommt", Going, 2, "Sie kommt ", "an.", "Going\\Going003.wav");
         row("Going Er", Going, 11, "Er ", "steht auf.", "Going\\Going002.wav");
         row("Going Sie other", Going, 4, "Sie kommen ", "herüber.", "Going\\Going004.wav");

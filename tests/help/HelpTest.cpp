@@ -114,13 +114,13 @@ class HelpTest : public QObject {
         QTest::addColumn<bool>("picture");
         QTest::addColumn<bool>("englishText");
         QTest::newRow("French words") << 1 << 1 << QString::fromUtf8("Wörter") << false << false;
-        QTest::newRow("German writing") << 2 << 4 << "Schreiben (Schreiben)" << false << false;
+        QTest::newRow("German writing") << 2 << 4 << "Schreiben" << false << false;
         QTest::newRow("German test") << 2 << 5 << "Test" << false << true;
         QTest::newRow("German about") << 2 << 8 << "About Wortblick" << false << true;
         QTest::newRow("Spanish printing") << 3 << 6 << "Imprimiendo un informe" << false << false;
         QTest::newRow("Polish intro") << 4 << 0 << "Wortblick" << true << false;
         QTest::newRow("Polish words") << 4 << 1 << "Wörter (Wyrazy)" << true << false;
-        QTest::newRow("Polish writing") << 4 << 4 << "Writing (Pisanie)" << true << false;
+        QTest::newRow("Polish writing") << 4 << 4 << "Schreiben (Pisanie)" << true << false;
         QTest::newRow("Polish test") << 4 << 5 << "Test" << false << true;
         QTest::newRow("Polish printing")
             << 4 << 6 << "Printing a Report (Drukuj raport)" << true << false;

@@ -60,6 +60,31 @@ bool shows(TopicScreen& s, QWidget* w) {
     return w && w->isVisibleTo(&s);
 }
 
+// The signs, overlays and pictures that lie over the sentence label: shown, above it in the
+// stacking order and overlapping it. Frames and arrows are drawn as thin lines and may cross it.
+QStringList coveringTheLabel(TopicScreen& s) {
+    QLabel* label = s.label();
+    const QList<QWidget*> siblings =
+        label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto isLine = [&s](QWidget* w) {
+        const SceneMarks& m = s.marks();
+        for (int i = 0; i < 100; ++i)
+            if (w == m.shape1(i) || w == m.shape2(i) || w == m.arrow(i) || w == m.clickFrame(i))
+                return true;
+        return w == s.shape3();
+    };
+    QStringList out;
+    for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+        QWidget* w = siblings[i];
+        if (w->isVisibleTo(&s) && !isLine(w) && w->geometry().intersects(label->geometry()))
+            out << QStringLiteral("%1 %2 at %3,%4")
+                       .arg(w->metaObject()->className(), w->objectName())
+                       .arg(twips(w->x()))
+                       .arg(twips(w->y()));
+    }
+    return out;
+}
+
 QList<int> visibleSentenceFrames(TopicScreen& s) {
     QList<int> out;
     for (int n = 0; n < 8; ++n)
@@ -475,6 +500,28 @@ class SentencesModeTest : public QObject {
         f.clock.advance(20000);
         nothingLeft();
         QVERIFY(f.soundsFrom(switchedAt + 1).isEmpty());
+    }
+
+    // On the real scenes no sign, overlay or picture lies over a sentence label.
+    void nothingCoversTheSentenceLabel_data() {
+        QTest::addColumn<int>("topic");
+        for (int topic = 0; topic < TopicCount; ++topic)
+            if (!topicInfo(topic).sentences.isEmpty())
+                QTest::newRow(qPrintable(topicInfo(topic).form)) << topic;
+    }
+    void nothingCoversTheSentenceLabel() {
+        QFETCH(int, topic);
+        ScreenFixture f;
+        TopicScreen& s = f.openWith(topic, std::nullopt);
+        s.button(SentencesMode)->click();
+        QStringList faults;
+        for (int n : topicInfo(topic).sentences) {
+            toSentence(f, n);
+            QVERIFY(f.labelShows());
+            for (const QString& w : coveringTheLabel(s))
+                faults << QStringLiteral("sentence %1: %2").arg(n).arg(w);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 };
 

@@ -28,9 +28,11 @@ CURLS = "".join(f'<circle cx="{x}" cy="{y}" r="17" fill="{{hair}}"/>' for x, y i
 def portrait(skin, hair, style, shirt, extra="", mouth="smile", behind=""):
     """Head and shoulders, large enough that glasses and beards read at once."""
     body = torso(shirt) + behind + head(skin, hair, style, mouth) + extra
+    # The shirt is cut off at the picture's bottom edge, inside the drawing's box.
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 180 240">\n'
-            f'<g transform="translate(-30 -14)" stroke="{INK}" stroke-linejoin="round" '
-            f'stroke-linecap="round" stroke-width="3">\n{body}\n</g></svg>\n')
+            f'<clipPath id="box"><rect width="180" height="240"/></clipPath>\n'
+            f'<g clip-path="url(#box)"><g transform="translate(-30 -14)" stroke="{INK}" stroke-linejoin="round" '
+            f'stroke-linecap="round" stroke-width="3">\n{body}\n</g></g>\n</svg>\n')
 
 
 def man(shirt="#4f86c6", trousers="#3f4a5a", hair="#5b3e2a", style="short"):
@@ -95,7 +97,7 @@ DRAWINGS = {
     "body-woman-curly": lambda: portrait("dark", "#2d2a2e", "curly", "#e85a8a",
                                          behind=CURLS.format(hair="#2d2a2e")),
     "body-woman-straight": lambda: portrait("light", "#f2d16b", "long", "#8a6cc0"),
-    "body-man-bald": lambda: portrait("light", "#9a8070", "bald", "#d8343f"),
+    "body-man-bald": lambda: portrait("light", "#9a8070", "none", "#d8343f"),
 }
 
 if __name__ == "__main__":

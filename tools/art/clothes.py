@@ -245,21 +245,25 @@ def man_undressing():
 
 
 def girl_socks():
-    """A girl sitting on a stool, one foot lifted, pulling a sock on."""
+    """A girl sitting on a stool with one foot lifted onto her other knee's height, pulling a sock
+    over it; the other foot stands on the floor in its sock."""
     skin = SKIN["light"][0]
     body = ('<rect x="70" y="400" width="140" height="30" rx="8" fill="#b98b5e"/>'
             + outlined("M84 430 V600 M196 430 V600", "#b98b5e", 10)
-            + outlined("M120 400 L126 586", skin, 28)
-            + '<path d="M106 578 H146 Q150 604 136 604 H112 Q100 600 106 578 Z" fill="#f6f2ec"/>'
-            + outlined("M150 390 L250 420 L250 470", skin, 28)
+            + outlined("M112 400 L112 586", skin, 28)
+            + '<path d="M92 566 H128 V590 Q150 592 152 604 H92 Z" fill="#f6f2ec"/>'
+            '<path d="M94 572 H128" stroke="#d8436a" stroke-width="6"/>'
             + '<path d="M88 330 H176 L186 410 H80 Z" fill="#d8436a"/>'
+            + outlined("M150 396 L238 372 L252 450", skin, 28)
+            + outlined("M252 450 L290 462", skin, 24)
+            # The sock is on the toes and half the foot, its cuff still open at the heel.
+            + '<path d="M262 440 L300 452 Q314 462 306 474 Q298 482 282 478 L256 470 Z" fill="#f6f2ec"/>'
+            '<path d="M262 442 L258 470" stroke="#d8436a" stroke-width="6"/>'
             '<path d="M84 196 Q130 182 176 196 L184 340 H84 Z" fill="#ffd54a"/>'
             + head("light", "#b8622e", "long")
-            + arm([(90, 210), (150, 330), (236, 440)], "#ffd54a", skin)
-            + arm([(172, 210), (214, 320), (262, 450)], "#ffd54a", skin)
-            + '<path d="M236 444 H274 L278 500 Q280 516 260 516 H230 Q220 510 232 498 Z" fill="#f6f2ec"/>'
-            '<path d="M236 456 H276" stroke="#d8436a" stroke-width="6"/>')
-    return person_svg(300, body)
+            + arm([(90, 210), (160, 312), (252, 438)], "#ffd54a", skin)
+            + arm([(172, 210), (222, 300), (262, 458)], "#ffd54a", skin))
+    return person_svg(320, body)
 
 
 def boy_laces():

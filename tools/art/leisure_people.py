@@ -43,8 +43,10 @@ def reader():
 def knitter():
     wool = ('<circle cx="200" cy="520" r="30" fill="#d8436a"/><path d="M180 506 Q200 520 220 510 M176 526 Q200 540 224 526" stroke="#b0304f" stroke-width="3" fill="none"/>'
             '<path d="M200 490 Q160 420 130 330" fill="none" stroke="#d8436a" stroke-width="3"/>'
-            '<path d="M80 260 L150 330 M160 260 L90 330" stroke="#9aa3ab" stroke-width="6"/>'
-            '<path d="M96 300 H144 L150 340 H90 Z" fill="#d8436a"/><path d="M100 312 H140 M98 326 H142" stroke="#b0304f" stroke-width="3"/>')
+            '<path d="M96 300 H144 L150 340 H90 Z" fill="#d8436a"/><path d="M100 312 H140 M98 326 H142" stroke="#b0304f" stroke-width="3"/>'
+            # Two long needles crossing through the knitting, with round knobs, large enough to see.
+            + outlined("M58 236 L154 344 M182 236 L86 344", "#c9d1d9", 11)
+            + '<circle cx="58" cy="236" r="13" fill="#f0b33a"/><circle cx="182" cy="236" r="13" fill="#f0b33a"/>')
     return svg(240, armchair_person("light", "#c9ced3", "bun", "#7fb069", "#6a4a8a",
                                     [[(72, 210), (60, 290), (100, 300)], [(168, 210), (180, 290), (140, 300)]], wool), 560)
 
@@ -193,9 +195,20 @@ def choir():
 
 
 def stamp_album():
-    stamps = "".join(f'<rect x="{x}" y="{y}" width="70" height="56" fill="{c}" stroke-width="2"/><rect x="{x + 8}" y="{y + 8}" width="54" height="40" fill="#ffffff" opacity="0.5" stroke="none"/>'
-                     for x, y, c in [(60, 60, "#e2574c"), (150, 60, "#4a90d9"), (60, 150, "#7fb069"), (150, 150, "#ffd54a"), (60, 240, "#d8436a"),
-                                     (290, 60, "#f0b33a"), (380, 60, "#8a6cc0"), (290, 150, "#4a90d9"), (380, 150, "#e2574c"), (290, 240, "#7fb069"), (380, 240, "#ffd54a")])
+    def stamp(x, y, c, i):
+        """A stamp: white paper with perforated edges, a picture in colour and its value."""
+        motif = (f'<circle cx="{x + 50}" cy="{y + 18}" r="7" fill="#ffd54a" stroke-width="1.5"/>'
+                 f'<path d="M{x + 7} {y + 49} L{x + 26} {y + 26} L{x + 40} {y + 40} L{x + 48} {y + 32} L{x + 63} {y + 49} Z" fill="#ffffff" opacity="0.85" stroke-width="1.5"/>'
+                 if i % 2 == 0 else
+                 f'<circle cx="{x + 35}" cy="{y + 28}" r="9" fill="#ffd54a" stroke-width="1.5"/>'
+                 + "".join(f'<circle cx="{x + 35 + dx}" cy="{y + 28 + dy}" r="6" fill="#ffffff" stroke-width="1.5"/>'
+                           for dx, dy in [(0, -13), (13, 0), (0, 13), (-13, 0)]))
+        return (f'<rect x="{x}" y="{y}" width="70" height="56" fill="#ffffff" stroke="#b8ab98" stroke-width="1.5"/>'
+                f'<rect x="{x}" y="{y}" width="70" height="56" fill="none" stroke="#fbf6e8" stroke-width="6" stroke-dasharray="0.1 7" stroke-linecap="round"/>'
+                f'<rect x="{x + 7}" y="{y + 7}" width="56" height="42" fill="{c}" stroke-width="1.5"/>' + motif
+                )
+    stamps = "".join(stamp(x, y, c, i) for i, (x, y, c) in enumerate( [(60, 60, "#e2574c"), (150, 60, "#4a90d9"), (60, 150, "#7fb069"), (150, 150, "#ffd54a"), (60, 240, "#d8436a"),
+                                     (290, 60, "#f0b33a"), (380, 60, "#8a6cc0"), (290, 150, "#4a90d9"), (380, 150, "#e2574c"), (290, 240, "#7fb069"), (380, 240, "#ffd54a")]))
     return svg(500, '<rect x="20" y="30" width="460" height="320" rx="14" fill="#1f6f5a"/><rect x="40" y="40" width="200" height="300" fill="#fbf6e8"/>'
                     '<rect x="260" y="40" width="200" height="300" fill="#fbf6e8"/><path d="M250 36 V346" stroke-width="6"/>' + stamps, 380)
 

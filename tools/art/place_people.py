@@ -256,6 +256,16 @@ def woman_with_pram():
                            right=[(170, 214), (200, 270), (216, 296)]) + pram)
 
 
+# Directions -------------------------------------------------------------------------------
+
+def man_holding_ladder():
+    """A man at the foot of a ladder that leans up to his right, both hands on its near rail."""
+    return svg(270, person(skin="light", hair="#6d4c41", style="short", shirt="#1fb59a",
+                           trousers="#7d7d7d", shoes="#3b5ba5",
+                           left=[(70, 214), (130, 292), (240, 300)],
+                           right=[(170, 214), (222, 246), (252, 205)], bare=2))
+
+
 DRAWINGS = {
     "town-chatting-pair": chatting_pair,
     "town-woman-bags": woman_with_bags,
@@ -275,9 +285,9 @@ DRAWINGS = {
     "station-conductor": conductor,
     "station-porter-case": porter_with_case,
     "station-wheelchair": man_pushing_wheelchair,
-    "station-backpacker": lambda: svg(240, traveller(backpack=True, skin="medium", hair="#3a2a20",
+    "station-backpacker": lambda: svg(290, traveller(backpack=True, case=True, skin="medium", hair="#3a2a20",
                                                      shirt="#e07a30", trousers="#4d79b8")),
-    "station-man-case": lambda: svg(300, traveller(case=True, shirt="#6a8a3a", hair="#9a9a9a", style="bald")),
+    "station-man-case": lambda: svg(300, traveller(case=True, skin="dark", shirt="#d08a2a", hair="#2a1a10")),
     "station-woman-case": lambda: svg(300, traveller(case=True, skin="tan", hair="#3a2a20", style="long",
                                                      shirt="#8a5ab0", skirt="#2f4f8a")),
     "station-waving-woman": lambda: svg(240, traveller(waving=True, skin="light", hair="#d8a64a", style="long",
@@ -290,6 +300,7 @@ DRAWINGS = {
     "farm-woman-feeding": woman_feeding_hens,
     "farm-woman-eggs": woman_collecting_eggs,
     "farm-farmer-milking": farmer_milking,
+    "going-man-holding-ladder": man_holding_ladder,
 }
 
 if __name__ == "__main__":

@@ -121,7 +121,8 @@ SIGNS = {
     15: triangle(arrow("M-60 420 L-60 200 Q-60 60 80 -20 Q200 -100 180 -240 L150 -330",
                        BLACK, 110) + head(140, -380, -10, BLACK, 150)),
     16: triangle(f"<path d='M0 -420 L0 420 M-360 0 L360 0' stroke='{BLACK}' stroke-width='120'/>"),
-    17: triangle(f"<path d='M-420 360 L420 360 L420 20 Z' fill='{BLACK}'/>"
+    # Zeichen 108: the road falls from left to right (Zeichen 110, rising, is its mirror image).
+    17: triangle(f"<path d='M-420 360 L420 360 L-420 20 Z' fill='{BLACK}'/>"
                  + text("10%", 230, BLACK, -170)),
     18: (f"<g stroke='{EDGE}' stroke-width='14'>"
          f"<polygon points='-470 -380 -380 -470 470 380 380 470' fill='{RED}'/>"

@@ -43,16 +43,16 @@ constexpr SentenceRow petsSentences[] = {
 
 constexpr WordRow zooWords[] = {
     {"0", "eine Giraffe"}, {"1", "ein Bär"},      {"2", "ein Zebra"},      {"3", "ein Kamel"},
-    {"4", "ein Krokodil"}, {"5", "ein Wolf"},     {"6", "ein Walroß"},     {"7", "ein Elefant"},
+    {"4", "ein Krokodil"}, {"5", "ein Wolf"},     {"6", "ein Walross"},    {"7", "ein Elefant"},
     {"8", "ein Tiger"},    {"9", "ein Flamingo"}, {"10", "eine Schlange"}, {"11", "ein Fuchs"},
-    {"12", "ein Seehund"}, {"13", "ein Nashorn"}, {"14", "ein Eisbär"},    {"15", "ein Känguruh"},
+    {"12", "ein Seehund"}, {"13", "ein Nashorn"}, {"14", "ein Eisbär"},    {"15", "ein Känguru"},
     {"16", "ein Leopard"}, {"17", "ein Panda"},   {"18", "ein Nilpferd"},  {"19", "ein Affe"},
     {"20", "ein Pelikan"}, {"21", "ein Delphin"}, {"22", "ein Strauß"},    {"23", "ein Pinguin"},
     {"24", "ein Löwe"},    {"25", "der Eingang"},
 };
 
 constexpr SentenceRow zooSentences[] = {
-    {0, "Der Panda frißt Blätter."},
+    {0, "Der Panda frisst Blätter."},
     {1, "Affen fressen Bananen."},
     {2, "Der Elefant hat einen Rüssel."},
     {3, "Das Kamel hat einen Höcker."},

@@ -34,7 +34,7 @@ constexpr WordRow europeWords[] = {
     {"24", "Rumänien"},
     {"25", "die Ukraine"},
     {"26", "Zypern"},
-    {"27", "Belorussland"},
+    {"27", "Belarus"},
     {"28", "Estland"},
     {"29", "Lettland"},
     {"30", "Litauen"},
@@ -45,7 +45,7 @@ constexpr WordRow europeWords[] = {
     {"35", "Bosnien-Herzegowina"},
     {"36", "Albanien"},
     {"37", "Mazedonien"},
-    {"38", "die Faroe-Inseln"},
+    {"38", "die Färöer"},
     {"39", "Moldawien"},
     {"54", "das Mittelmeer"},
     {"55", "die Nordsee"},
@@ -93,7 +93,7 @@ constexpr WordRow worldWords[] = {
     {"21, 49", "Japan"},
     {"22, 50", "Australien"},
     {"23, 51", "Pakistan"},
-    {"24, 52", "Saudiarabien"},
+    {"24, 52", "Saudi-Arabien"},
     {"25", "Algerien"},
     {"26", "Libyen"},
     {"27", "Ägypten"},
@@ -110,7 +110,7 @@ constexpr WordRow worldWords[] = {
 constexpr SentenceRow worldSentences[] = {
     {0, "Das ist der Kontinent Asien."},  {1, "Das hier ist Afrika."},
     {2, "Und das ist Nordamerika."},      {3, "Der Äquator ist die Mitte der Welt."},
-    {4, "Das sind die Wendekreise."},     {5, "Und das sind die Nord- und Süd-pole."},
+    {4, "Das sind die Wendekreise."},     {5, "Und das sind der Nordpol und der Südpol."},
     {6, "Die Erde kreist um die Sonne."}, {7, "Die Erde ist der dritte Planet von der Sonne aus."},
 };
 

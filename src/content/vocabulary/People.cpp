@@ -77,7 +77,7 @@ constexpr WordRow jobs1Words[] = {
     {"0", "ein Metzger"},      {"1", "ein Astronaut"},       {"2", "ein Soldat"},
     {"3", "ein Briefträger"},  {"4", "ein Matrose"},         {"5", "eine Bibliothekarin"},
     {"6", "ein Bergarbeiter"}, {"7", "ein Wissenschaftler"}, {"8", "ein Fischer"},
-    {"9", "ein Bauer"},        {"11", "eine Sekretärin"},    {"12", "eine Stewardeß"},
+    {"9", "ein Bauer"},        {"11", "eine Sekretärin"},    {"12", "eine Stewardess"},
     {"13", "ein Zimmermann"},  {"14", "ein Schweißer"},      {"15", "ein Kellner"},
     {"16", "ein Pfarrer"},     {"17", "eine Sängerin"},      {"18", "ein Arzt"},
     {"19", "ein Friseur"},     {"10", "ein Uhrmacher"},

@@ -145,8 +145,8 @@ constexpr WordRow shapeWords[] = {
 };
 
 constexpr SentenceRow shapeSentences[] = {
-    {0, "Gelb und rot machen orange."},
-    {1, "Blau und gelb machen grün."},
+    {0, "Gelb und Rot machen Orange."},
+    {1, "Blau und Gelb machen Grün."},
     {2, "Ein Kreis besteht aus zwei Halbkreisen."},
     {3, "Zwei Dreiecke machen eine Raute."},
     {4, "Diese Formen sind dunkelblau."},

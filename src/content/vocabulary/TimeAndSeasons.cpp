@@ -75,7 +75,7 @@ constexpr SentenceRow seasonsSentences[] = {
     {2, "April, Juni, September und November haben alle 30 Tage."},
     {3, "Die anderen Monate haben alle 31 Tage, außer Februar."},
     {4, "Februar hat 28 Tage, und 29 in einem Schaltjahr."},
-    {5, "Weihnachten ist am 24 Dezember."},
+    {5, "Heiligabend ist am 24. Dezember."},
     {6, "Neujahr ist am ersten Januar."},
     {7, "10 Jahre ist ein Jahrzehnt.\n 100 Jahre ist ein Jahrhundert."},
 };

@@ -12,7 +12,7 @@ constexpr WordRow townWords[] = {
     {"2, 41", "ein Hotel"},
     {"3, 42-43", "ein Café"},
     {"4, 44", "eine Tankstelle"},
-    {"5", "ein Schloß"},
+    {"5", "ein Schloss"},
     {"6", "ein Campingplatz"},
     {"7, 45", "ein Friedhof"},
     {"8, 46-61", "der Bürgersteig"},
@@ -40,7 +40,7 @@ constexpr WordRow townWords[] = {
 
 constexpr SentenceRow townSentences[] = {
     {0, "Der Weg führt zur Kirche."},
-    {1, "Die Stufen führen zum Schloß."},
+    {1, "Die Stufen führen zum Schloss."},
     {2, "Diese Dame trägt zwei Einkaufstaschen."},
     {3, "Diese Frau schiebt einen Kinderwagen."},
     {4, "Sie plaudern."},

@@ -91,10 +91,11 @@ void ShopsScreen::hideWord() {
         hideAllSigns();
 }
 
+// The sign comes first, so that the sentence label lies over it where the two meet.
 void ShopsScreen::showSentenceLabel(int n) {
-    TopicScreen::showSentenceLabel(n);
     if (n >= 0 && n < 8)
         showSign(shopOfSentence[n]);
+    TopicScreen::showSentenceLabel(n);
 }
 
 void ShopsScreen::withdrawSentence(int n, bool ending) {
