@@ -9,6 +9,7 @@ packages=(
     espeak-ng libespeak-ng-dev sox librsvg2-bin
     fonts-comic-neue fonts-liberation fonts-dejavu-core fonts-sil-andika
     xvfb xauth pulseaudio pulseaudio-utils
+    pkg-config libxcb1-dev openbox
 )
 if [ "${1:-}" = "--package" ]; then
     packages+=(dpkg-dev file desktop-file-utils appstream x11-utils imagemagick lintian)

@@ -14,9 +14,11 @@ fi
 cmake --build "$build_dir" -- -j"$(nproc)"
 
 # Every report ends the test that caused it. Leaks are suppressed only inside the system
-# libraries named in the suppression file.
+# libraries named in the suppression file, and one false alarm of the X keyboard library (met
+# by the window tests, which run on an X display) by the other.
 suppressions=$(pwd)/scripts/leak-suppressions.txt
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+asan_suppressions=$(pwd)/scripts/asan-suppressions.txt
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:suppressions=$asan_suppressions
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
 cd "$build_dir"

@@ -13,6 +13,9 @@
 #include "widgets/Widgets.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace wortblick {
 
@@ -56,7 +59,8 @@ IndexPage::IndexPage(AppState& app, TopicScreenFactory makeTopicScreen)
     // Load: the home place is where the page stands centred on the screen.
     computeHome(app_, *this);
     move(px(app_.homeLeft), px(app_.homeTop));
-    setFixedSize(normalClientSize(*this));
+    setMinimumSize(normalClientSize());
+    resize(normalClientSize());
     app_.musicOn = true;
     prepareSounds();
 }
@@ -131,8 +135,11 @@ void IndexPage::buildControls() {
                            px(pageSelectorRect(i).width()), px(pageSelectorRect(i).height()));
         label->onClick = [this, i](Qt::MouseButton) { openTopic(i); };
         label->onMove = [this, i](QPoint at) { hoverTitle(i, at); };
+        label->setFocusPolicy(Qt::StrongFocus);
+        label->setAccessibleName(topicInfo(i).title.trimmed());
         pageSelector_[i] = label;
     }
+    setKeyboardOrder();
 
     // The Polish names are pictures of their text, drawn in the size that shows all of it in
     // the box each one is given.
@@ -147,6 +154,36 @@ void IndexPage::buildControls() {
         picture->hide();
         polishLabel_[t->topicIndex] = picture;
     }
+}
+
+// The keyboard goes through the titles column by column, top to bottom, and then the buttons
+// from left to right, "Beenden" last. The first title has the focus when the page first
+// shows, so that "Beenden" lies as far from it as the page allows.
+void IndexPage::setKeyboardOrder() {
+    std::vector<QWidget*> order;
+    std::array<int, TopicCount> topics{};
+    std::iota(topics.begin(), topics.end(), 0);
+    std::sort(topics.begin(), topics.end(), [](int a, int b) {
+        const QRect ra = pageSelectorRect(a), rb = pageSelectorRect(b);
+        return std::pair(ra.left(), ra.top()) < std::pair(rb.left(), rb.top());
+    });
+    for (int topic : topics)
+        order.push_back(pageSelector_[topic]);
+    for (int button : {0, 2, 1, 3})
+        order.push_back(buttons_[button]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    firstInOrder_ = order.front();
+    lastInOrder_ = order.back();
+    firstInOrder_->setFocus();
+}
+
+bool IndexPage::focusNextPrevChild(bool next) {
+    // The order does not wrap round: a step back from the first title would land on
+    // "Beenden".
+    if (focusWidget() == (next ? lastInOrder_ : firstInOrder_))
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void IndexPage::applyTooltips(int languageIndex) {

@@ -59,10 +59,12 @@ class IndexPage : public QWidget, public TopicHost {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     enum class ExitWay { Button, CloseBox };
     void buildControls();
+    void setKeyboardOrder();
     void applyTooltips(int languageIndex);
     void endRun(ExitWay way);
     void reportButton();
@@ -82,6 +84,8 @@ class IndexPage : public QWidget, public TopicHost {
     std::unique_ptr<Messages> messages_;
     std::unique_ptr<TopicWindow> topicScreen_;
     bool ending_ = false;
+    QWidget* firstInOrder_ = nullptr; // the ends of the keyboard's order
+    QWidget* lastInOrder_ = nullptr;
 
     int preparedTopic_ = -1; // whose scene picture was last asked to be made ready
     int hoverTopic_ = -1;

@@ -4,10 +4,15 @@
 #include "Titles.h"
 #include "state/AppState.h"
 
+#include <QCoreApplication>
+
 namespace wortblick {
 
 Main::Main(AppState& app, QString appDir, TopicScreenFactory makeTopicScreen)
-    : app_(app), appDir_(std::move(appDir)), makeTopicScreen_(std::move(makeTopicScreen)) {}
+    : app_(app), appDir_(std::move(appDir)), makeTopicScreen_(std::move(makeTopicScreen)) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(&dialogsOffTaskbar_);
+}
 
 Main::~Main() = default;
 

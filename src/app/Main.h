@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/TopicHost.h"
+#include "widgets/WindowHints.h"
 
 #include <QString>
 #include <functional>
@@ -14,7 +15,7 @@ class Titles;
 
 // The start of a run: the shared state, the tooltips, the remembered language, a clear
 // progress record, and the title screen. The index page is made (hidden) when the title
-// screen first needs it.
+// screen first needs it. While it lives, the run's dialogs stay out of the task bar.
 class Main {
   public:
     Main(AppState& app, QString appDir, TopicScreenFactory makeTopicScreen);
@@ -35,6 +36,7 @@ class Main {
     TopicScreenFactory makeTopicScreen_;
     std::unique_ptr<IndexPage> indexPage_;
     std::unique_ptr<Titles> titles_;
+    DialogsOffTaskbar dialogsOffTaskbar_; // for every dialog of the run
 };
 
 } // namespace wortblick

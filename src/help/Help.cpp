@@ -254,7 +254,7 @@ void Help::showPage(int page) {
     polish_->hide();
     polishLanguage_->hide();
 
-    const HelpPageContent content = helpPageContent(page, app_.languageIndex);
+    const HelpPageContent content = helpPageContent(page, app_.languageIndex, app_.languageSaved);
     helpTitle_->setText(content.title);
     if (content.polishPictureText.isEmpty()) {
         helpText_->setText(content.text);

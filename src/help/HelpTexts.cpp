@@ -117,19 +117,32 @@ const PageRow pages[HelpPageCount] = {
       "Aby wydrukować raport, kliknij „Bericht” na stronie menu, wpisz swoje imię i wybierz drukarkę (albo plik PDF). Potem pytanie „New user?”: „Ja” czyści wszystko dla następnego ucznia.\n\n"
       "Jeśli zamkniesz program bez drukowania, przypomni ci o tym.\n\n"}},
     {{"Language", "Langue", "Sprache", "Idioma", ""},
-     {"Choose a language below. These notes then appear in that language, and pointing at a button or a topic title shows its translation. Your choice is kept for next time.\n\n",
-      "Choisis une langue ci-dessous. Ces notes s'affichent alors dans cette langue, et la souris sur un bouton ou un thème en montre la traduction. Ton choix est gardé.\n\n",
-      "Wähle unten eine Sprache. Diese Hinweise erscheinen dann in ihr, und Knöpfe und Themen zeigen ihre Übersetzung, wenn die Maus darauf ruht. Deine Wahl bleibt gespeichert.\n\n",
-      "Elige un idioma abajo. Estas notas aparecen entonces en ese idioma y, al señalar un botón o un tema, ves su traducción. Tu elección se guarda.\n\n",
-      "Wybierz język poniżej. Te wskazówki pojawią się wtedy w tym języku, a po wskazaniu przycisku lub tematu zobaczysz tłumaczenie. Program zapamięta twój wybór.\n\n"}},
+     {"Choose a language below. These notes then appear in that language, and pointing at a button or a topic title shows its translation.",
+      "Choisis une langue ci-dessous. Ces notes s'affichent alors dans cette langue, et la souris sur un bouton ou un thème en montre la traduction.",
+      "Wähle unten eine Sprache. Diese Hinweise erscheinen dann in ihr, und Knöpfe und Themen zeigen ihre Übersetzung, wenn die Maus darauf ruht.",
+      "Elige un idioma abajo. Estas notas aparecen entonces en ese idioma y, al señalar un botón o un tema, ves su traducción.",
+      "Wybierz język poniżej. Te wskazówki pojawią się wtedy w tym języku, a po wskazaniu przycisku lub tematu zobaczysz tłumaczenie."}},
     {{"About Wortblick", "About Wortblick", "About Wortblick", "About Wortblick", "About Wortblick"},
      {nullptr, nullptr, nullptr, nullptr, nullptr}},
 };
 // clang-format on
 
+// The language page ends by saying what became of the choice: kept for the next start, or,
+// where the settings could not be written, kept only for this run.
+const char* const languageSaved[5] = {
+    "Your choice is kept for next time.", "Ton choix est gardé.",
+    "Deine Wahl bleibt gespeichert.",     "Tu elección se guarda.",
+    "Program zapamięta twój wybór.",
+};
+const char* const languageKeptForNow[5] = {
+    "Your choice is kept for now.",    "Ton choix est gardé pour l'instant.",
+    "Deine Wahl gilt vorerst.",        "Tu elección se mantiene por ahora.",
+    "Twój wybór obowiązuje na razie.",
+};
+
 } // namespace
 
-HelpPageContent helpPageContent(int page, int languageIndex) {
+HelpPageContent helpPageContent(int page, int languageIndex, bool languageSavedForNextRun) {
     const PageRow& row = pages[page];
     const int language = languageIndex >= 0 && languageIndex <= 4 ? languageIndex : 0;
     HelpPageContent content;
@@ -139,10 +152,16 @@ HelpPageContent helpPageContent(int page, int languageIndex) {
         return content;
     }
     const char* text = row.texts[language];
+    QString shown = QString::fromUtf8(text ? text : row.texts[0] ? row.texts[0] : "");
+    if (page == LanguageHelpPage)
+        shown += ' ' +
+                 QString::fromUtf8(
+                     (languageSavedForNextRun ? languageSaved : languageKeptForNow)[language]) +
+                 QStringLiteral("\n\n");
     if (language == 4 && text)
-        content.polishPictureText = QString::fromUtf8(text);
+        content.polishPictureText = shown;
     else
-        content.text = QString::fromUtf8(text ? text : row.texts[0] ? row.texts[0] : "");
+        content.text = shown;
     return content;
 }
 

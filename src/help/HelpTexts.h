@@ -20,8 +20,9 @@ struct HelpPageContent {
 };
 
 // Page 0 to 8 in language 0 to 4. The test page and the About page have their English text
-// in every language; so has Polish.
-HelpPageContent helpPageContent(int page, int languageIndex);
+// in every language; so has Polish. The language page says that the chosen language is kept
+// for the next start, or, when it could not be saved, that it is kept for now.
+HelpPageContent helpPageContent(int page, int languageIndex, bool languageSavedForNextRun = true);
 
 // The About page's text around the credits: the version, the maker and the sources (the
 // voice among them) whose licences ask to be credited, given by the caller one line each.

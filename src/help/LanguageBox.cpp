@@ -64,7 +64,7 @@ LanguageBox::LanguageBox(QWidget* parent, int heightTwips) : QWidget(parent) {
 
 void chooseLanguage(AppState& app, int languageIndex, QWidget* busy) {
     app.languageIndex = languageIndex;
-    app.platform.languageStore.write(languageIndex);
+    app.languageSaved = app.platform.languageStore.write(languageIndex);
     busy->setCursor(Qt::WaitCursor);
     app.applyLanguage(languageIndex);
     busy->unsetCursor();

@@ -29,7 +29,8 @@ class LanguageBox : public QWidget {
 };
 
 // Makes language n the instruction language: remembers it for the next start (a store that
-// cannot be written is no hindrance) and sets every tooltip of the shell, with the hourglass
+// cannot be written is no hindrance: the choice holds for the run, and languageSaved says so)
+// and sets every tooltip of the shell, with the hourglass
 // pointer on `busy` meanwhile.
 void chooseLanguage(AppState& app, int languageIndex, QWidget* busy);
 

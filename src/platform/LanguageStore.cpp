@@ -1,6 +1,7 @@
 #include "LanguageStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
 #include <pwd.h>
@@ -13,6 +14,12 @@ const QString key = QStringLiteral("LanguageIndex");
 
 std::unique_ptr<QSettings> open(const QString& fileName) {
     return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
+
+// A settings file that may be read: a plain file of a sane size. Anything else under its name
+// (a pipe or a device, which would never end, or a file far larger than one line) is damaged.
+bool readable(const QFileInfo& file) {
+    return file.isFile() && file.size() <= SettingsLanguageStore::MaxFileBytes;
 }
 
 QString homeFolder() {
@@ -40,7 +47,7 @@ SettingsLanguageStore::SettingsLanguageStore(QString fileName)
     : fileName_(fileName.isEmpty() ? defaultFile() : std::move(fileName)) {}
 
 int SettingsLanguageStore::read() {
-    if (fileName_.isEmpty())
+    if (fileName_.isEmpty() || !readable(QFileInfo(fileName_)))
         return -1;
     auto settings = open(fileName_);
     bool ok = false;
@@ -50,6 +57,12 @@ int SettingsLanguageStore::read() {
 
 bool SettingsLanguageStore::write(int languageIndex) {
     if (fileName_.isEmpty())
+        return false;
+    // Writing merges with what the file holds, so a damaged file is put aside first: the new
+    // file holds the language alone.
+    const QFileInfo file(fileName_);
+    if ((file.exists() || file.isSymLink()) && !readable(file) && !file.isDir() &&
+        !QFile::remove(fileName_))
         return false;
     auto settings = open(fileName_);
     if (!settings->isWritable())

@@ -17,6 +17,10 @@ class LanguageStore {
 // On QSettings, in the user's configuration folder.
 class SettingsLanguageStore : public LanguageStore {
   public:
+    // A settings file larger than this, or one that is no plain file, is damaged: nothing is
+    // read from it, and a choice written replaces it.
+    static constexpr qint64 MaxFileBytes = 16 * 1024;
+
     // fileName empty: defaultFile().
     explicit SettingsLanguageStore(QString fileName = {});
     // Wortblick/Wortblick.conf in $XDG_CONFIG_HOME, else in the home folder's .config, the

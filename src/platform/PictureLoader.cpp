@@ -1,5 +1,6 @@
 #include "PictureLoader.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace wortblick {
@@ -19,10 +20,17 @@ QString PictureLoader::resolve(const QString& name) const {
 
 QImage PictureLoader::read(const QString& name) const {
     const QString path = resolve(name);
-    if (path.isEmpty())
+    // Only a plain file is read: a pipe or a device under a picture's name would never end.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // The size comes from the file's header: a picture larger than any the program shows is
+    // taken as damaged before any of it is decoded.
+    const QSize size = reader.size();
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+        return {};
+    reader.setAllocationLimit(int(qint64(MaxPictureSide) * MaxPictureSide * 4 >> 20) + 1);
     return reader.read();
 }
 

@@ -11,7 +11,8 @@ namespace wortblick {
 
 // Loads pictures by a name relative to the Pictures folder. When the exact file is missing,
 // the same stem with .png, .jpg, .bmp or .gif is tried, so generated content may be PNG while
-// the names in the tables stay as they are. A missing or unreadable picture gives a null pixmap.
+// the names in the tables stay as they are. A missing or unreadable picture gives a null pixmap,
+// and so does one wider or higher than MaxPictureSide, or a name that is no plain file.
 //
 // Large pictures (the scenes) can also be had scaled for the box they fill: scaled once per
 // size, by a worker thread ahead of time when prepareScaled() named them, else when asked for,
@@ -19,6 +20,8 @@ namespace wortblick {
 class PictureLoader {
   public:
     static constexpr qsizetype ScaledCacheBytes = 6 << 20;
+    // The largest picture side that is read (a scene at four times the size it is shown).
+    static constexpr int MaxPictureSide = 8000;
 
     explicit PictureLoader(AssetFinder pictures);
     virtual ~PictureLoader();

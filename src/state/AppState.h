@@ -25,7 +25,8 @@ class AppState {
     QString soundsDir;   // appDir + "Sounds/"
     QString picturesDir; // appDir + "Pictures/"
 
-    int languageIndex = -1; // 0 English, 1 French, 2 German, 3 Spanish, 4 Polish; -1 none yet
+    int languageIndex = -1;    // 0 English, 1 French, 2 German, 3 Spanish, 4 Polish; -1 none yet
+    bool languageSaved = true; // false when the last choice could not be kept for the next start
     int currentTopic = -1;
     bool windowMaximised = false;
     int homeLeft = 0; // twips: where the full-size screens stand in normal state

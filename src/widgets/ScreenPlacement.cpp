@@ -15,9 +15,8 @@ void letResize(QWidget& window) {
 }
 } // namespace
 
-QSize normalClientSize(const QWidget& window) {
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    return QSize(px(placement::NormalWidth), px(placement::NormalHeight)) - frame;
+QSize normalClientSize() {
+    return {px(placement::NormalWidth), px(placement::NormalHeight)};
 }
 
 void placeFullSizeScreen(QWidget& window, QWidget& contentBox, AppState& app) {
@@ -33,9 +32,14 @@ void placeFullSizeScreen(QWidget& window, QWidget& contentBox, AppState& app) {
     }
     app.windowMaximised = false;
     contentBox.move(0, 0);
-    const QSize normal = normalClientSize(window);
-    if (window.size() != normal || window.minimumSize() != normal || window.maximumSize() != normal)
-        window.setFixedSize(normal);
+    const QSize normal = normalClientSize();
+    if (window.minimumSize() != normal ||
+        window.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+        window.setMinimumSize(normal);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (window.size() != normal)
+        window.resize(normal);
     const QPoint home(px(app.homeLeft), px(app.homeTop));
     if (window.pos() != home)
         window.move(home);

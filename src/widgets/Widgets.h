@@ -28,7 +28,9 @@ class FaceButton : public QPushButton {
 // nothing. A press on the label before any movement over it (the pointer came to lie on it
 // because what covered it went away) is reported as a movement first, so that a click always
 // acts where the pointer is known to be. Used for the index page's topic titles and the
-// scene's click regions.
+// scene's click regions. A label given a focus policy is a control of the keyboard too: it
+// shows a dotted focus mark, Return, Enter and Space click it with the left button, and the
+// arrow keys move the focus on (Down, Right) or back (Up, Left) as Tab and Shift+Tab do.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
@@ -44,6 +46,8 @@ class ClickLabel : public QLabel {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     Qt::MouseButton pressed_ = Qt::NoButton;

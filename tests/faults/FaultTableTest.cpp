@@ -1,27 +1,31 @@
 // The program on a damaged machine: a content folder with one fault in it, the real sound
 // player, picture loader and settings file, on the virtual clock. Whatever the fault, the run
 // starts, every topic screen opens and goes through every mode, a sound that cannot be played
-// beeps, a picture that cannot be shown leaves the scene grey, and nothing is written.
-#include "state/AppState.h"
+// beeps, a picture that cannot be shown (or is larger than any the program shows) leaves the
+// scene grey, a settings file that cannot be read counts as none, nothing waits on a pipe
+// under a file's name, and nothing is written.
 #include "app/IndexPage.h"
 #include "app/Main.h"
 #include "app/Titles.h"
-#include "widgets/Widgets.h"
 #include "content/Topic.h"
 #include "platform/LanguageStore.h"
 #include "platform/PictureLoader.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/SoundOutput.h"
 #include "platform/VirtualClock.h"
+#include "state/AppState.h"
 #include "topic/ModeBar.h"
 #include "topic/TopicScreen.h"
 #include "topics/TopicScreenFactory.h"
+#include "widgets/Widgets.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <sys/stat.h>
 
 using namespace wortblick;
 
@@ -41,9 +45,13 @@ enum class Fault {
     NoBackground,
     EmptyBackground,
     BackgroundNotPicture,
+    BackgroundOversized,
+    BackgroundIsPipe,
     SettingsGarbage,
     SettingsReadOnly,
     SettingsFolderIsFile,
+    SettingsOversized,
+    SettingsIsPipe,
     HomeUnset,
 };
 
@@ -156,10 +164,15 @@ class FaultTableTest : public QObject {
         QTest::newRow("background empty") << Fault::EmptyBackground << none << true << 1;
         QTest::newRow("background not a picture")
             << Fault::BackgroundNotPicture << none << true << 1;
+        QTest::newRow("background wider than any picture shown")
+            << Fault::BackgroundOversized << none << true << 1;
+        QTest::newRow("background is a named pipe") << Fault::BackgroundIsPipe << none << true << 1;
         QTest::newRow("settings garbage") << Fault::SettingsGarbage << none << false << -1;
         QTest::newRow("settings read-only") << Fault::SettingsReadOnly << none << false << 1;
         QTest::newRow("settings folder is a file")
             << Fault::SettingsFolderIsFile << none << false << -1;
+        QTest::newRow("settings oversized") << Fault::SettingsOversized << none << false << -1;
+        QTest::newRow("settings is a named pipe") << Fault::SettingsIsPipe << none << false << -1;
         QTest::newRow("HOME unset") << Fault::HomeUnset << none << false << -2;
     }
     void runsOnDamagedContent() {
@@ -219,6 +232,16 @@ class FaultTableTest : public QObject {
         case Fault::BackgroundNotPicture:
             writeFile(background, noise(5000));
             break;
+        case Fault::BackgroundOversized: {
+            QImage wide(PictureLoader::MaxPictureSide + 1, 8, QImage::Format_RGB32);
+            wide.fill(Qt::red);
+            QVERIFY(wide.save(background));
+            break;
+        }
+        case Fault::BackgroundIsPipe:
+            QVERIFY(QFile::remove(background));
+            QCOMPARE(mkfifo(QFile::encodeName(background).constData(), 0600), 0);
+            break;
         case Fault::SettingsGarbage:
             writeFile(settings, noise(700));
             break;
@@ -228,6 +251,14 @@ class FaultTableTest : public QObject {
         case Fault::SettingsFolderIsFile:
             QVERIFY(QDir(root + "/home/.config/Wortblick").removeRecursively());
             writeFile(root + "/home/.config/Wortblick", "not a folder");
+            break;
+        case Fault::SettingsOversized:
+            // A valid file, but far larger than the one line it needs.
+            writeFile(settings, "[General]\nLanguageIndex=1\n" + QByteArray(1 << 20, ';'));
+            break;
+        case Fault::SettingsIsPipe:
+            QVERIFY(QFile::remove(settings));
+            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
             break;
         case Fault::HomeUnset:
             qunsetenv("HOME");

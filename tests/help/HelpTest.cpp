@@ -227,6 +227,8 @@ class HelpTest : public QObject {
                                 << " Zamknij ";
         QTest::newRow("store cannot be written") << 3 << true << "Idioma"
                                                  << " Terminar ";
+        QTest::newRow("store cannot be written, Polish") << 4 << true << ""
+                                                         << " Zamknij ";
     }
     void flagsChangeTheLanguageAndItIsRemembered() {
         QFETCH(int, language);
@@ -245,6 +247,10 @@ class HelpTest : public QObject {
         QCOMPARE(h.help.polish()->isVisibleTo(&h.help), language == 4);
         QVERIFY(h.help.languageBox()->isVisibleTo(&h.help));
         QVERIFY(h.help.cursor().shape() != Qt::WaitCursor);
+        // The page says whether the choice was saved for the next start or kept for now.
+        const HelpPageContent said = helpPageContent(LanguageHelpPage, language, !storeFails);
+        QCOMPARE(language == 4 ? h.help.polish()->accessibleName() : h.help.helpText()->text(),
+                 language == 4 ? said.polishPictureText : said.text);
     }
 
     void aboutPageOpensTheMakersPage() {

@@ -26,7 +26,8 @@ class HelpTextsTest : public QObject {
         const QFontMetrics metrics(help.helpText()->font());
         for (int language = 0; language < 4; ++language) {
             for (int page = 0; page < HelpPageCount; ++page) {
-                const QString text = helpPageContent(page, language).text.trimmed();
+                // The language page's longer ending, for a choice that could not be saved.
+                const QString text = helpPageContent(page, language, false).text.trimmed();
                 QVERIFY(!text.isEmpty());
                 const QRect needed = metrics.boundingRect(QRect(0, 0, px(6495), 100000),
                                                           Qt::TextWordWrap | Qt::AlignLeft, text);
@@ -54,7 +55,7 @@ class HelpTextsTest : public QObject {
             {polishLanguageWord(), {855, 345}, polishPageStyle(), 10},
         };
         for (int page = 0; page < HelpPageCount; ++page) {
-            const QString text = helpPageContent(page, 4).polishPictureText;
+            const QString text = helpPageContent(page, 4, false).polishPictureText;
             if (!text.isEmpty())
                 pictures.append({text, {6495, helpTextHeightTwips(page)}, polishPageStyle(), 10});
         }
@@ -72,6 +73,21 @@ class HelpTextsTest : public QObject {
         }
         // The Polish letters are the texts' own, not stand-ins.
         QVERIFY(helpPageContent(0, 4).polishPictureText.contains(QString::fromUtf8("ćwiczeń")));
+    }
+
+    // The language page ends by saying what became of the choice, in every language.
+    void languagePageSaysWhetherTheChoiceWasSaved() {
+        for (int language = 0; language <= 4; ++language) {
+            auto text = [&](bool saved) {
+                const HelpPageContent c = helpPageContent(LanguageHelpPage, language, saved);
+                return c.text + c.polishPictureText;
+            };
+            QVERIFY(text(true) != text(false));
+            QCOMPARE(text(true).left(40), text(false).left(40));
+        }
+        QVERIFY(helpPageContent(LanguageHelpPage, 0, true).text.contains("kept for next time"));
+        QVERIFY(helpPageContent(LanguageHelpPage, 0, false).text.contains("kept for now"));
+        QVERIFY(!helpPageContent(LanguageHelpPage, 2, false).text.contains("bleibt gespeichert"));
     }
 
     void creditsComeFromTheLicenceList() {

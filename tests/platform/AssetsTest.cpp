@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace wortblick;
 
@@ -121,6 +122,34 @@ class AssetsTest : public QObject {
         QVERIFY(loader.load("Broken\\Background.bmp").isNull());
     }
 
+    // Larger than the limit, or no plain file, a picture is damaged before any of it is read.
+    void picturesBeyondTheLimitsAreDamaged_data() {
+        QTest::addColumn<QSize>("size"); // empty: a named pipe under the picture's name
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("at the limit") << QSize(PictureLoader::MaxPictureSide, 2) << true;
+        QTest::newRow("one wider") << QSize(PictureLoader::MaxPictureSide + 1, 2) << false;
+        QTest::newRow("one higher") << QSize(2, PictureLoader::MaxPictureSide + 1) << false;
+        QTest::newRow("a named pipe") << QSize() << false;
+    }
+    void picturesBeyondTheLimitsAreDamaged() {
+        QFETCH(QSize, size);
+        QFETCH(bool, shown);
+        QTemporaryDir pictures;
+        const QString file = pictures.filePath("Wide/Background.png");
+        QDir().mkpath(QFileInfo(file).path());
+        if (size.isEmpty()) {
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QVERIFY(image.save(file));
+        }
+        PictureLoader loader{AssetFinder(pictures.path())};
+        QCOMPARE(loader.load("Wide\\Background.bmp").isNull(), !shown);
+        QCOMPARE(loader.scaled("Wide\\Background.bmp", size.expandedTo({8000, 8000}), 1).isNull(),
+                 !shown);
+    }
+
     void languageStoreKeepsOnlyValidValues() {
         const QString file = dir.path() + "/settings.ini";
         SettingsLanguageStore store(file);
@@ -135,6 +164,34 @@ class AssetsTest : public QObject {
             f.write("[General]\nLanguageIndex=abc\n");
         }
         QCOMPARE(SettingsLanguageStore(file).read(), -1);
+    }
+
+    // A settings file that is no plain file of a few lines is damaged: nothing is read from
+    // it, and the next choice replaces it.
+    void languageStoreTakesADamagedFileForNone_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: a named pipe
+        QByteArray oversized = "[General]\nLanguageIndex=1\n";
+        oversized += QByteArray(SettingsLanguageStore::MaxFileBytes, ';');
+        QTest::newRow("oversized") << oversized;
+        QTest::newRow("a named pipe") << QByteArray();
+    }
+    void languageStoreTakesADamagedFileForNone() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir home;
+        const QString file = home.filePath("settings.ini");
+        if (content.isEmpty()) {
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        SettingsLanguageStore store(file);
+        QCOMPARE(store.read(), -1);
+        QVERIFY(store.write(3));
+        QCOMPARE(SettingsLanguageStore(file).read(), 3);
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(QFileInfo(file).size() < 100);
     }
 
     void languageStoreReportsFailedWrite() {

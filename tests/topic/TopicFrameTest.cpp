@@ -243,10 +243,12 @@ class TopicFrameTest : public QObject {
         QVERIFY(!h.app.windowMaximised);
         QCOMPARE(s->picture1()->pos(), QPoint(0, 0));
         QCOMPARE(s->pos(), QPoint(px(h.app.homeLeft), px(h.app.homeTop)));
-        // In normal state the size is fixed: 14010 x 10520 with the window system's frame.
-        QCOMPARE(s->frameGeometry().size(), px(QSize(14010, 10520)));
+        // In normal state the page is 14010 x 10520 inside the window system's frame, and a
+        // window made larger snaps back.
+        QCOMPARE(s->size(), px(QSize(14010, 10520)));
         QCOMPARE(s->minimumSize(), s->size());
-        QCOMPARE(s->maximumSize(), s->size());
+        s->resize(s->size() + QSize(50, 40));
+        QTRY_COMPARE(s->size(), px(QSize(14010, 10520)));
         s->button(0)->click();
         Harness::flushDeletes();
         h.clock.advance(20);
