@@ -21,7 +21,7 @@ done
 
 dpkg-deb -x "$deb" "$root"
 app_id=org.wortblick.Wortblick
-for f in usr/bin/wortblick usr/share/wortblick/Sounds/Music.wav \
+for f in usr/bin/wortblick usr/share/wortblick/Sounds/Music.opus usr/share/wortblick/Sounds/index.tsv \
     usr/share/wortblick/Pictures/Bathroom/Background.png \
     usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/$app_id.svg \

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
     gstreamer1.0-plugins-good
     espeak-ng libespeak-ng-dev sox librsvg2-bin
+    pkg-config libsndfile1-dev libopusenc-dev libebur128-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core fonts-sil-andika
     xvfb xauth pulseaudio pulseaudio-utils
 )
