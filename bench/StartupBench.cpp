@@ -7,6 +7,8 @@
 //   wortblick_bench --title-child   (internal) starts like the program, prints when painted
 //   wortblick_bench --sound-child   (internal) plays a fixed schedule of sounds, printing each
 //                                   one's due time (CLOCK_MONOTONIC, ms) as its timer fires
+//   wortblick_bench --idle [seconds] the sound path at rest: one word, then the share of a core
+//                                   used and the threads' context switches a second (30 s)
 
 #include "Program.h"
 #include "app/IndexPage.h"
@@ -21,6 +23,7 @@
 #include "widgets/Widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -227,6 +230,54 @@ int soundChild(const QString& appDir) {
     return QCoreApplication::exec();
 }
 
+// The process's CPU time in ms and the context switches of all its threads so far.
+std::pair<double, qint64> processWork() {
+    double cpuMs = 0;
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        cpuMs = (f.value(11).toDouble() + f.value(12).toDouble()) * 1000.0 / 100.0;
+    }
+    qint64 switches = 0;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(QStringLiteral("/proc/self/task/%1/status").arg(task));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& l : status.readAll().split('\n')) {
+            if (l.startsWith("voluntary_ctxt_switches:") ||
+                l.startsWith("nonvoluntary_ctxt_switches:"))
+                switches += l.mid(l.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return {cpuMs, switches};
+}
+
+int idle(const QString& appDir, int seconds) {
+    RealPlatform machine(appDir);
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    Timer word(machine.clock, 500);
+    word.onTimeout([&] {
+        word.stop();
+        machine.sound.play(QStringLiteral("gen101.wav"));
+    });
+    word.start();
+    QTest::qWait(3000); // the word, then the output's way to rest
+    const auto [cpuBefore, switchesBefore] = processWork();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(seconds * 1000);
+    const auto [cpuAfter, switchesAfter] = processWork();
+    const double elapsed = double(clock.elapsed());
+    std::printf("at rest over %d s: %.2f %% of a core, %.1f context switches a second\n", seconds,
+                100.0 * (cpuAfter - cpuBefore) / elapsed,
+                double(switchesAfter - switchesBefore) * 1000.0 / elapsed);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -238,6 +289,8 @@ int main(int argc, char* argv[]) {
         return titleChild(appDir);
     if (mode == "--sound-child")
         return soundChild(appDir);
+    if (mode == "--idle")
+        return idle(appDir, argc > 2 ? std::max(1, atoi(argv[2])) : 30);
 
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     const QString bare = appDir + "wortblick_bare_window";

@@ -5,10 +5,16 @@ cut-off sound and the one that cuts it. Each run is a fresh process on a private
 server (the shared uiprobe harness), playing the fixed schedule of `wortblick_bench --sound-child`.
 
     bench/sound_latency.py [runs]      (after a build; run by bench/run.sh)
+
+WORTBLICK_BUILD=DIR measures another build's program and sounds (the one to compare with).
+The recording matcher reads WAV only: the sounds the schedule names are decoded to WAV first
+(by this build's wortblick_sounds, which reads the Opus sounds and old WAV ones alike).
 """
 import os
 import re
+import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The harness lies in the shared folder beside the checkout (or set UIPROBE_DIR).
@@ -17,8 +23,10 @@ for up in ('..', os.path.join('..', '..')):
 sys.path.insert(0, os.environ.get('UIPROBE_DIR', ''))
 from uiprobe import Session  # noqa: E402
 
-BUILD = os.path.join(ROOT, 'build')
+BUILD = os.environ.get('WORTBLICK_BUILD', os.path.join(ROOT, 'build'))
 SOUNDS = os.path.join(BUILD, 'Sounds')
+DECODER = os.path.join(ROOT, 'build', 'wortblick_sounds')
+DECODED = tempfile.mkdtemp(prefix='wortblick-sounds-')
 
 
 def percentile(values, share):
@@ -43,7 +51,8 @@ def one_run():
                 due.append(((float(m.group(1)) / 1000.0 - s.t0) * 1000.0,
                             m.group(2).replace('\\', '/')))
         names = sorted({n for _, n in due})
-        hits = s.heard(SOUNDS, names=names)
+        subprocess.run([DECODER, 'decode', SOUNDS, DECODED] + names, check=True)
+        hits = s.heard(DECODED, names=names)
     out = []  # (name, latency ms, gap ms after the sound it cut, or None)
     for i, (at, name) in enumerate(due):
         mine = [h for h in hits if h.matches(name) and h.start_ms > at - 5]

@@ -35,7 +35,7 @@ for needed in libqt6multimedia6 libqt6widgets6 fonts-comic-neue pulseaudio; do
 done
 
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/wortblick usr/share/wortblick/Sounds/Music.wav \
+for f in usr/bin/wortblick usr/share/wortblick/Sounds/Music.opus usr/share/wortblick/Sounds/index.tsv \
     usr/share/wortblick/Pictures/Bathroom/Background.png \
     usr/share/wortblick/wortblick.html usr/share/wortblick/licenses/GPL-3.0.txt \
     usr/share/wortblick/licenses/Apache-2.0.txt usr/share/wortblick/licenses/BSD-3-Clause.txt \

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QAudioSink>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
-#include <QtEndian>
-#include <cmath>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 namespace wortblick {
@@ -19,67 +19,27 @@ constexpr int TopUpMs = 4;
 
 QAudioFormat SoundOutput::format() {
     QAudioFormat format;
-    format.setSampleRate(22050);
+    format.setSampleRate(24000);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     return format;
 }
 
-QByteArray SoundOutput::convert(const QAudioFormat& from, const QByteArray& samples) {
-    const QAudioFormat to = format();
-    if (from == to)
-        return samples;
-    const int channels = from.channelCount();
-    const int width = from.bytesPerSample();
-    if (channels < 1 || width < 1 || from.sampleRate() < 1 ||
-        from.sampleFormat() == QAudioFormat::Unknown)
-        return {};
-    const qsizetype frames = samples.size() / (qsizetype(width) * channels);
-    const char* in = samples.constData();
-    // One sample from -1 to 1.
-    const auto value = [&](const char* at) -> double {
-        switch (from.sampleFormat()) {
-        case QAudioFormat::UInt8:
-            return (double(quint8(*at)) - 128) / 128;
-        case QAudioFormat::Int16:
-            return qFromLittleEndian<qint16>(at) / 32768.0;
-        case QAudioFormat::Int32:
-            return qFromLittleEndian<qint32>(at) / 2147483648.0;
-        default:
-            return double(qFromLittleEndian<float>(at));
-        }
-    };
-    const auto mono = [&](qsizetype frame) {
-        double sum = 0;
-        for (int c = 0; c < channels; ++c)
-            sum += value(in + (frame * channels + c) * width);
-        return sum / channels;
-    };
-    const double step = double(from.sampleRate()) / to.sampleRate();
-    const qsizetype outFrames = frames == 0 ? 0 : qsizetype((frames - 1) / step) + 1;
-    QByteArray out(outFrames * 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < outFrames; ++i) {
-        const double at = i * step;
-        const qsizetype left = qsizetype(at);
-        const double part = at - double(left);
-        double level = mono(left);
-        if (part > 0 && left + 1 < frames)
-            level += (mono(left + 1) - level) * part;
-        const auto sample = qint16(std::clamp(std::round(level * 32768.0), -32768.0, 32767.0));
-        qToLittleEndian(sample, out.data() + i * 2);
-    }
-    return out;
-}
-
-// The samples of the sound that plays, then silence, never an end.
+// The samples of the sound that plays, then silence. While the output sleeps, a new sound
+// wakes it.
 class SampleFeed {
   public:
     void setSamples(const QByteArray& samples) {
         std::lock_guard lock(mutex_);
         samples_ = samples;
         at_ = 0;
+        if (asleep_ && wake_ && !samples_.isEmpty()) {
+            asleep_ = false;
+            wake_();
+        }
     }
-    void fill(char* data, qsizetype size) {
+    // Fills data; true when any of it was sound.
+    bool fill(char* data, qsizetype size) {
         std::lock_guard lock(mutex_);
         const qsizetype n = std::min(size, samples_.size() - at_);
         std::memcpy(data, samples_.constData() + at_, size_t(n));
@@ -89,18 +49,37 @@ class SampleFeed {
             samples_ = QByteArray();
             at_ = 0;
         }
+        return n > 0;
+    }
+    // Goes to sleep unless a sound waits; the output's thread calls wake (on any thread) when
+    // one comes.
+    bool sleep(std::function<void()> wake) {
+        std::lock_guard lock(mutex_);
+        if (!samples_.isEmpty())
+            return false;
+        wake_ = std::move(wake);
+        asleep_ = true;
+        return true;
+    }
+    void forgetWake() {
+        std::lock_guard lock(mutex_);
+        wake_ = nullptr;
+        asleep_ = false;
     }
 
   private:
     std::mutex mutex_;
     QByteArray samples_;
     qsizetype at_ = 0;
+    bool asleep_ = false;
+    std::function<void()> wake_;
 };
 
 namespace {
 // Keeps the device's buffer (BufferMicroseconds) full, topped up every TopUpMs: what is queued
 // is the delay before a new sound is heard, and what the device plays while this thread waits
-// for its next turn. The device starts playing once its buffer was filled.
+// for its next turn. The device starts playing once its buffer was filled. After IdleMs of
+// silence the stream is suspended and the timer stopped; a new sound resumes both.
 class OutputThread : public QThread {
   public:
     explicit OutputThread(std::shared_ptr<SampleFeed> feed) : feed_(std::move(feed)) {}
@@ -108,6 +87,8 @@ class OutputThread : public QThread {
   protected:
     void run() override {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        // The sound server's client was made by now: the names were read.
+        qunsetenv("PULSE_PROP_OVERRIDE");
         if (device.isNull())
             return;
         const QAudioFormat format = SoundOutput::format();
@@ -119,26 +100,58 @@ class OutputThread : public QThread {
         QByteArray chunk;
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
+        QElapsedTimer silent; // since the last sound was sent
+        silent.start();
+        QObject waker;
+        const auto topUp = [&] {
             const qsizetype wanted = sink.bytesFree() & ~qsizetype(1);
             if (wanted <= 0)
                 return;
             chunk.resize(wanted);
-            feed_->fill(chunk.data(), wanted);
+            if (feed_->fill(chunk.data(), wanted))
+                silent.restart();
             input->write(chunk);
+        };
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            topUp();
+            if (silent.elapsed() < IdleMs)
+                return;
+            const bool asleep = feed_->sleep([&waker, &sink, &timer, &silent, &topUp] {
+                QMetaObject::invokeMethod(
+                    &waker,
+                    [&] {
+                        sink.resume();
+                        silent.restart();
+                        topUp();
+                        timer.start(TopUpMs);
+                    },
+                    Qt::QueuedConnection);
+            });
+            if (asleep) {
+                timer.stop();
+                sink.suspend();
+            }
         });
         timer.start(TopUpMs);
         exec();
+        feed_->forgetWake();
         sink.stop();
     }
 
   private:
+    static constexpr int IdleMs = QtSoundOutput::IdleMs;
     std::shared_ptr<SampleFeed> feed_;
 };
 } // namespace
 
 QtSoundOutput::QtSoundOutput()
     : feed_(std::make_shared<SampleFeed>()), thread_(std::make_unique<OutputThread>(feed_)) {
+    // How the sound server's mixer shows the program: its name and icon, and the role of a
+    // program's own sounds (neither notification events nor a music player).
+    qputenv("PULSE_PROP_OVERRIDE", "application.name='Wortblick' "
+                                   "application.id='org.wortblick.Wortblick' "
+                                   "application.icon_name='org.wortblick.Wortblick' "
+                                   "media.role='game'");
     thread_->start(QThread::TimeCriticalPriority);
 }
 

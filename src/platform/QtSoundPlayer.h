@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AheadCache.h"
-#include "AssetFinder.h"
+#include "SoundFinder.h"
 #include "SoundOutput.h"
 #include "SoundPlayer.h"
 
@@ -11,10 +11,12 @@
 
 namespace wortblick {
 
-// Plays WAV files (PCM) through one output that stays open, so that a new sound cuts off the
-// one that plays. A file that cannot be found or read cuts off the sound that plays and gives
-// the system beep. Sounds are decoded into a cache of at most CacheBytes, ahead of time on a
-// worker thread when prepare() names them, else when they are played.
+// Plays sound files (see SoundFile) through one output that stays open, so that a new sound
+// cuts off the one that plays. Files are read and decoded only on a worker thread, never on
+// the thread that calls play(): a sound decoded already starts at once; any other cuts off the
+// sound that plays at once and starts when the worker has read it, unless another play() came
+// first. A file that cannot be found or read gives the system beep. Decoded sounds are kept
+// in a cache of at most CacheBytes, filled ahead of time when prepare() names them.
 class QtSoundPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
@@ -29,14 +31,19 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
 
     // Blocks until the sounds named to prepare() are decoded (for benchmarks and tests).
     void waitPrepared() const { cache_.waitIdle(); }
+    // Blocks until the worker is idle, then hands what it read for play() to the output, as
+    // the event loop would (for tests).
+    void settle();
     bool isDecoded(const QString& name) const { return cache_.isKept(name); }
 
   private:
-    std::optional<QByteArray> load(const QString& name) const;
+    std::optional<QByteArray> load(const QString& name);
+    void arrived(const QString& name, const std::optional<QByteArray>& samples);
 
-    AssetFinder sounds_;
+    SoundFinder sounds_;
     std::unique_ptr<SoundOutput> ownOutput_;
     SoundOutput& output_;
+    QString awaited_;              // the sound play() asked for that the worker is reading
     AheadCache<QByteArray> cache_; // samples in the output's format, by sound name
 };
 

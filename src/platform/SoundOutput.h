@@ -5,8 +5,8 @@
 
 namespace wortblick {
 
-// The one output that sounds go to, in one fixed format (16-bit mono at 22050 Hz, the format
-// the program's sounds are made in). play() replaces whatever plays at once, with no gap: the
+// The one output that sounds go to, in one fixed format (16-bit mono at 24000 Hz, the rate the
+// program's Opus sounds decode at). play() replaces whatever plays at once, with no gap: the
 // new samples follow the last ones sent. Empty samples silence the output.
 class SoundOutput {
   public:
@@ -15,9 +15,6 @@ class SoundOutput {
     virtual void beep() = 0;
 
     static QAudioFormat format();
-    // PCM samples of any channel count and rate, in the output's format (channels mixed down,
-    // rate converted by linear interpolation). Empty for a format it cannot read.
-    static QByteArray convert(const QAudioFormat& from, const QByteArray& samples);
 };
 
 } // namespace wortblick

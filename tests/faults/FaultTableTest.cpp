@@ -1,9 +1,9 @@
 // The program on a damaged machine: a content folder with one fault in it, the real sound
 // player, picture loader and settings file, on the virtual clock. Whatever the fault, the run
 // starts, every topic screen opens and goes through every mode, a sound that cannot be played
-// beeps, a picture that cannot be shown (or is larger than any the program shows) leaves the
-// scene grey, a settings file that cannot be read counts as none, nothing waits on a pipe
-// under a file's name, and nothing is written.
+// (or is larger than any the program plays) beeps, a picture that cannot be shown (or is
+// larger than any the program shows) leaves the scene grey, a settings file that cannot be
+// read counts as none, nothing waits on a pipe under a file's name, and nothing is written.
 #include "app/IndexPage.h"
 #include "app/Main.h"
 #include "app/Titles.h"
@@ -11,6 +11,8 @@
 #include "platform/LanguageStore.h"
 #include "platform/PictureLoader.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/SoundFile.h"
+#include "platform/SoundFinder.h"
 #include "platform/SoundOutput.h"
 #include "platform/VirtualClock.h"
 #include "state/AppState.h"
@@ -42,6 +44,10 @@ enum class Fault {
     WavClaimsMore,
     WavRandomBytes,
     WavAbsurdRate,
+    OggCutInHeader,
+    OggCutShort,
+    OggRandomBytes,
+    SoundTooLarge,
     NoBackground,
     EmptyBackground,
     BackgroundNotPicture,
@@ -74,6 +80,19 @@ QByteArray noise(int size) {
     return bytes;
 }
 
+// A 16-bit mono WAV of the samples, at the output's rate.
+QByteArray wavOf(const QByteArray& samples) {
+    QByteArray header("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\0\0\0\0\0\0\0\0\x02\0\x10\0"
+                      "data\0\0\0\0",
+                      44);
+    const quint32 rate = quint32(SoundOutput::format().sampleRate());
+    qToLittleEndian<quint32>(quint32(36 + samples.size()), header.data() + 4);
+    qToLittleEndian<quint32>(rate, header.data() + 24);
+    qToLittleEndian<quint32>(rate * 2, header.data() + 28);
+    qToLittleEndian<quint32>(quint32(samples.size()), header.data() + 40);
+    return header + samples;
+}
+
 // Every folder below root, and every file with its size and time of change; but for the sound
 // server's client library, which keeps a folder of its own in the home's .config.
 QStringList snapshot(const QString& root) {
@@ -101,6 +120,7 @@ class WatchedPlayer : public SoundPlayer, private SoundOutput {
     void play(const QString& name) override {
         current_ = name;
         player_.play(name);
+        player_.settle(); // what the worker read reaches the output before the next sound
     }
     QStringList beeped;
 
@@ -160,6 +180,11 @@ class FaultTableTest : public QObject {
         QTest::newRow("WAV header claims more data") << Fault::WavClaimsMore << none << false << 1;
         QTest::newRow("WAV of random bytes") << Fault::WavRandomBytes << word << false << 1;
         QTest::newRow("WAV at 1 Hz") << Fault::WavAbsurdRate << word << false << 1;
+        QTest::newRow("Ogg cut inside its header") << Fault::OggCutInHeader << word << false << 1;
+        QTest::newRow("Ogg cut short") << Fault::OggCutShort << word << false << 1;
+        QTest::newRow("Ogg of random bytes") << Fault::OggRandomBytes << word << false << 1;
+        QTest::newRow("sound of 600 MB")
+            << Fault::SoundTooLarge << QStringList{"Music.wav"} << false << 1;
         QTest::newRow("background missing") << Fault::NoBackground << none << true << 1;
         QTest::newRow("background empty") << Fault::EmptyBackground << none << true << 1;
         QTest::newRow("background not a picture")
@@ -185,9 +210,12 @@ class FaultTableTest : public QObject {
         const QString root = dir.path();
         const QString sounds = root + "/content/Sounds/";
         const QString settings = root + "/home/.config/Wortblick/Wortblick.conf";
+        const SoundFinder built{AssetFinder(builtContent + "/Sounds")};
         for (const QString name : {"Music.wav", "Blank.wav", "Bathroom/Bath001.wav"}) {
-            QDir().mkpath(QFileInfo(sounds + name).path());
-            QVERIFY(QFile::copy(builtContent + "/Sounds/" + name, sounds + name));
+            const QString stored = built.find(name);
+            const QString copy = sounds + QDir(builtContent + "/Sounds").relativeFilePath(stored);
+            QDir().mkpath(QFileInfo(copy).path());
+            QVERIFY(QFile::copy(stored, copy));
         }
         const QString background = root + "/content/Pictures/Bathroom/Background.png";
         QDir().mkpath(QFileInfo(background).path());
@@ -196,9 +224,12 @@ class FaultTableTest : public QObject {
         qputenv("HOME", QFile::encodeName(root + "/home"));
         qunsetenv("XDG_CONFIG_HOME");
 
+        // The WAV faults lie in a file of the exact name, which is found before the stored one.
         const QString word = sounds + "Bathroom/Bath001.wav";
-        const QByteArray wav = readFile(word);
-        QVERIFY(wav.size() > 1000);
+        const QString stored = sounds + "Bathroom/Bath001" + SoundFinder::StoredSuffix;
+        const QByteArray ogg = readFile(stored);
+        const QByteArray wav = wavOf(SoundFile::decode(stored).value_or(QByteArray()));
+        QVERIFY(ogg.size() > 1000 && wav.size() > 1000);
         switch (fault) {
         case Fault::None:
             break;
@@ -221,6 +252,23 @@ class FaultTableTest : public QObject {
             QByteArray slow = wav;
             qToLittleEndian<quint32>(1, slow.data() + 24); // the rate of the "fmt " chunk
             writeFile(word, slow);
+            break;
+        }
+        case Fault::OggCutInHeader:
+            writeFile(stored, ogg.left(60));
+            break;
+        case Fault::OggCutShort:
+            writeFile(stored, ogg.left(ogg.size() / 2));
+            break;
+        case Fault::OggRandomBytes:
+            writeFile(stored, "OggS" + noise(ogg.size()));
+            break;
+        case Fault::SoundTooLarge: {
+            // Sparse: no room on the disk. Refused by its size, off the interface's thread.
+            QFile music(sounds + "Music.wav");
+            QVERIFY(music.open(QIODevice::WriteOnly));
+            music.write(wav);
+            QVERIFY(music.resize(600LL << 20));
             break;
         }
         case Fault::NoBackground:

@@ -1,18 +1,23 @@
-// The decoded-sound cache and the output format: what reaches the output, prepared or not.
+// The decoded-sound cache and the player over it: what reaches the output, prepared or not,
+// and that play() never waits for a file.
 #include "platform/AheadCache.h"
 #include "platform/PictureLoader.h"
 #include "platform/QtSoundPlayer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 #include <thread>
 
 using namespace wortblick;
 
 namespace {
+
+constexpr int Rate = 24000;
 
 QByteArray int16s(std::initializer_list<qint16> values) {
     QByteArray out;
@@ -53,42 +58,9 @@ struct RecordingOutput : SoundOutput {
 class SoundCacheTest : public QObject {
     Q_OBJECT
   private slots:
-    void convertsToTheOutputFormat_data() {
-        QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("rate");
-        QTest::addColumn<QAudioFormat::SampleFormat>("sampleFormat");
-        QTest::addColumn<QByteArray>("in");
-        QTest::addColumn<QByteArray>("out");
-        QTest::newRow("same format, unchanged")
-            << 1 << 22050 << QAudioFormat::Int16 << int16s({5, -7}) << int16s({5, -7});
-        QTest::newRow("stereo mixed down")
-            << 2 << 22050 << QAudioFormat::Int16 << int16s({1000, 3000, -200, -400})
-            << int16s({2000, -300});
-        QTest::newRow("half rate interpolated")
-            << 1 << 11025 << QAudioFormat::Int16 << int16s({0, 1000}) << int16s({0, 500, 1000});
-        QTest::newRow("8-bit unsigned centred on 128")
-            << 1 << 22050 << QAudioFormat::UInt8 << QByteArray("\x80\x00", 2)
-            << int16s({0, -32768});
-        QTest::newRow("a partial frame dropped")
-            << 2 << 22050 << QAudioFormat::Int16 << int16s({100, 300, 7}) << int16s({200});
-        QTest::newRow("no samples")
-            << 1 << 44100 << QAudioFormat::Int16 << QByteArray() << QByteArray();
-    }
-    void convertsToTheOutputFormat() {
-        QFETCH(int, channels);
-        QFETCH(int, rate);
-        QFETCH(QAudioFormat::SampleFormat, sampleFormat);
-        QFETCH(QByteArray, in);
-        QFETCH(QByteArray, out);
-        QAudioFormat from;
-        from.setChannelCount(channels);
-        from.setSampleRate(rate);
-        from.setSampleFormat(sampleFormat);
-        QCOMPARE(SoundOutput::convert(from, in).toHex(' '), out.toHex(' '));
-    }
-
-    // Whether sounds were decoded ahead, all of them or some evicted again, the output gets the
-    // same samples in the same play() calls; a missing or broken file cuts off and beeps.
+    // Whether sounds were decoded ahead, all of them or some evicted again, each play() ends in
+    // the same samples or the same beep; one not decoded yet cuts off the sound that plays at
+    // once and follows when the worker has read it.
     void preparingNeverChangesWhatIsPlayed() {
         QTemporaryDir dir;
         const auto write = [&](const QString& name, const QByteArray& bytes) {
@@ -96,14 +68,27 @@ class SoundCacheTest : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         };
-        write("Word.wav", wav(1, 22050, 16, int16s({1, 2, 3})));
-        write("Stereo.wav", wav(2, 11025, 16, int16s({100, 300, 1000, 1000})));
+        write("Word.wav", wav(1, Rate, 16, int16s({1, 2, 3})));
+        write("Stereo.wav", wav(2, Rate, 16, int16s({100, 300, 1000, 1000})));
         write("Broken.wav", "RIFF\0\0\0\0WAVEjunk");
+        write("Slow.wav", wav(1, 11025, 16, int16s({1, 2, 3}))); // not the output's rate
         // Bigger than the whole cache: keeping it pushes out every other sound.
-        write("Long.wav", wav(1, 22050, 16, QByteArray(QtSoundPlayer::CacheBytes + 2, '\x01')));
-        const QStringList order{"Word.wav",   "stereo.WAV", "Missing.wav", "Word.wav",
+        write("Long.wav", wav(1, Rate, 16, QByteArray(QtSoundPlayer::CacheBytes + 2, '\x01')));
+        const QStringList order{"Word.wav",   "stereo.WAV", "Missing.wav", "Word.wav", "Slow.wav",
                                 "Broken.wav", "Long.wav",   "Stereo.wav",  "Word.wav"};
 
+        // What each play() ended in, once the worker has read what it asked for.
+        const auto outcome = [](const QStringList& sent) {
+            QStringList out;
+            for (const QString& s : sent) {
+                if (s.endsWith(" play ")) // the cut-off while the sound is read
+                    continue;
+                if (!out.isEmpty() && out.last().section(' ', 0, 0) == s.section(' ', 0, 0))
+                    out.removeLast(); // the call's last word counts
+                out << s;
+            }
+            return out;
+        };
         const auto run = [&](const QStringList& prepared) {
             RecordingOutput output;
             QtSoundPlayer player(AssetFinder(dir.path()), output);
@@ -113,22 +98,23 @@ class SoundCacheTest : public QObject {
             for (const QString& name : order) {
                 ++output.call;
                 player.play(name);
+                player.settle();
             }
             return output.sent;
         };
-        const QStringList expected = run({});
+        const QStringList cold = run({});
         const QString word = "play " + int16s({1, 2, 3}).toHex();
-        QCOMPARE(expected.size(), 10);
-        QCOMPARE(expected[0], "1 " + word);
-        QCOMPARE(expected[1], "2 play " + int16s({200, 600, 1000}).toHex());
-        QCOMPARE(expected.mid(2, 2), (QStringList{"3 play ", "3 beep"}));
-        QCOMPARE(expected[4], "4 " + word);
-        QCOMPARE(expected.mid(5, 2), (QStringList{"5 play ", "5 beep"}));
-        QCOMPARE(expected[9], "8 " + word);
+        QCOMPARE(cold.mid(0, 2), (QStringList{"1 play ", "1 " + word}));
+        QCOMPARE(outcome(cold),
+                 (QStringList{"1 " + word, "2 play " + int16s({200, 1000}).toHex(), "3 beep",
+                              "4 " + word, "5 beep", "6 beep",
+                              "7 play " + QByteArray(QtSoundPlayer::CacheBytes + 2, '\x01').toHex(),
+                              "8 play " + int16s({200, 1000}).toHex(), "9 " + word}));
+        QCOMPARE(cold[6], "4 " + word); // decoded on its first play: no cut-off the second time
 
-        QCOMPARE(run(order), expected);
+        QCOMPARE(outcome(run(order)), outcome(cold));
         QStringList reversed(order.rbegin(), order.rend());
-        QCOMPARE(run(reversed), expected);
+        QCOMPARE(outcome(run(reversed)), outcome(cold));
         // Prepared while playing: the worker may be decoding what is asked for.
         RecordingOutput output;
         QtSoundPlayer player(AssetFinder(dir.path()), output);
@@ -136,8 +122,59 @@ class SoundCacheTest : public QObject {
             player.prepare({name, "Stereo.wav"});
             ++output.call;
             player.play(name);
+            player.settle();
         }
-        QCOMPARE(output.sent, expected);
+        QCOMPARE(outcome(output.sent), outcome(cold));
+    }
+
+    // Only the last of several sounds asked for while the worker reads is heard; an earlier one
+    // that arrives later is dropped, and a prepare() in between cannot push it out of the queue.
+    void theLastPlayWins() {
+        QTemporaryDir dir;
+        for (const QString name : {"A.wav", "B.wav"}) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(wav(1, Rate, 16, int16s({qint16(name[0].unicode())})));
+        }
+        RecordingOutput output;
+        QtSoundPlayer player(AssetFinder(dir.path()), output);
+        player.play("A.wav");
+        player.play("Missing.wav");
+        player.play("B.wav");
+        QStringList many;
+        for (int i = 0; i < 100; ++i)
+            many << QStringLiteral("Other%1.wav").arg(i);
+        player.prepare(many);
+        QTRY_COMPARE(output.sent.size(), 4);
+        QCOMPARE(output.sent,
+                 (QStringList{"0 play ", "0 play ", "0 play ", "0 play " + int16s({'B'}).toHex()}));
+    }
+
+    // The event loop keeps answering while a 600 MB sound is asked for, and the sound beeps.
+    void aHugeFileNeverBlocksTheEventLoop() {
+        QTemporaryDir dir;
+        QFile huge(dir.filePath("Music.wav"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(wav(1, Rate, 16, int16s({1, 2})));
+        QVERIFY(huge.resize(600LL << 20)); // sparse: no room on the disk
+        huge.close();
+        RecordingOutput output;
+        QtSoundPlayer player(AssetFinder(dir.path()), output);
+        QElapsedTimer clock;
+        qint64 last = 0, longestGap = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        tick.start(5);
+        clock.start();
+        player.play("Music.wav");
+        const qint64 inPlay = clock.elapsed();
+        QTRY_VERIFY(output.sent.contains("0 beep"));
+        QTest::qWait(50);
+        QVERIFY2(inPlay < 50, QByteArray::number(inPlay));
+        QVERIFY2(longestGap < 50, QByteArray::number(longestGap));
     }
 
     void aheadCacheKeepsTheMostRecentlyUsedWithinItsBound() {

@@ -4,9 +4,11 @@
 // CI run it) and is skipped otherwise.
 #include "platform/AssetFinder.h"
 #include "platform/QtSoundPlayer.h"
-#include "speech/Wav.h"
+#include "platform/SoundFinder.h"
+#include "speech/Opus.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,7 +21,7 @@ using namespace wortblick;
 
 namespace {
 
-constexpr int Rate = 22050;
+constexpr int Rate = 24000;
 constexpr int WindowMs = 10;
 
 // A private sound server whose only output is a null sink, with its own runtime folder.
@@ -103,7 +105,9 @@ QList<Run> soundRuns(const QVector<qint16>& samples, int maxGapMs = 200) {
 }
 
 int soundLengthMs(const QString& path) {
-    const QList<Run> runs = soundRuns(Wav::load(path).samples);
+    QFile file(path);
+    const QList<Run> runs = soundRuns(
+        file.open(QIODevice::ReadOnly) ? opus::decode(file.readAll()).samples : QVector<qint16>());
     return runs.isEmpty() ? 0 : runs.last().startMs + runs.last().lengthMs - runs.first().startMs;
 }
 
@@ -123,7 +127,7 @@ class SoundOutputTest : public QObject {
 
   private slots:
     void playsWholeWordsAndCutsOff() {
-        const AssetFinder sounds(QStringLiteral(WORTBLICK_SOUNDS_DIR));
+        const SoundFinder sounds{AssetFinder(QStringLiteral(WORTBLICK_SOUNDS_DIR))};
         const QString word = "Bathroom\\Bath105.wav"; // "die Badewanne"
         const QString praise = "gen101.wav";          // "Richtig!"
         const QString second = "gen102.wav";          // "Gut gemacht!"
@@ -144,7 +148,7 @@ class SoundOutputTest : public QObject {
         }
         QVERIFY2(recorded.size() >= Rate / 5 * 2, "the monitor records nothing");
 
-        QtSoundPlayer player(sounds);
+        QtSoundPlayer player{AssetFinder(QStringLiteral(WORTBLICK_SOUNDS_DIR))};
         // 1. A word alone.
         player.play(word);
         QTest::qWait(wordMs + 500);

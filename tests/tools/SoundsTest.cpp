@@ -1,8 +1,12 @@
 // The generated Sounds folder: every name the program can request has a proper file.
 #include "content/SongFrames.h"
 #include "content/SoundNames.h"
-#include "platform/AssetFinder.h"
-#include "speech/Wav.h"
+#include "platform/SoundFile.h"
+#include "platform/SoundFinder.h"
+#include "platform/SoundOutput.h"
+#include "speech/Loudness.h"
+#include "speech/Opus.h"
+#include "speech/Speaker.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -33,29 +37,26 @@ QList<Line> readManifest() {
     return lines;
 }
 
-QString fileKey(const QString& name) {
-    return QString(name).replace('\\', '/').toLower();
-}
-
-// What is wrong with one generated file, or an empty text.
-QString fault(const Line& line, const QString& path) {
+// What is wrong with one generated file, or an empty text; the loudness of a good one.
+QString fault(const Line& line, const QString& path, Loudness* loudness) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "missing";
     const QByteArray bytes = file.readAll();
-    const Wav wav = Wav::parse(bytes);
-    if (wav.rate != 22050 || bytes.mid(20, 2) != QByteArray("\x01\x00", 2) ||
-        bytes.mid(22, 2) != QByteArray("\x01\x00", 2) ||
-        bytes.size() != 44 + 2 * wav.samples.size())
-        return "not a 22050 Hz mono 16-bit PCM WAV of the size its header gives";
+    if (!bytes.startsWith("OggS"))
+        return "not an Ogg file";
+    const Wav wav = opus::decode(bytes);
+    if (wav.rate != wortblick::SoundOutput::format().sampleRate())
+        return "not a sound the program can play";
     int peak = 0;
     for (qint16 s : wav.samples)
         peak = std::max(peak, std::abs(int(s)));
     const int ms = wav.ms();
     if (line.kind == "silence")
-        return peak == 0 && ms > 0 ? QString() : "silence that is not all zeros";
-    if (peak < 3000)
-        return QStringLiteral("too quiet (peak %1)").arg(peak);
+        return peak <= 16 && ms > 0 ? QString() : "silence that is not silent"; // Opus: -66 dBFS
+    *loudness = measureLoudness(wav);
+    if (loudness->truePeakDb > levels::MaxTruePeak)
+        return QStringLiteral("true peak %1 dBTP").arg(loudness->truePeakDb);
     auto outside = [ms](int low, int high) {
         return ms < low || ms > high ? QStringLiteral("%1 ms long").arg(ms) : QString();
     };
@@ -149,28 +150,65 @@ class SoundsTest : public QObject {
             QCOMPARE(it->text, text);
     }
 
+    // Every name finds a playable file of the right length; speech sits at one loudness, the
+    // rest at its own level, all with true peaks below the ceiling.
     void everyNameFindsAGoodFile() {
-        const AssetFinder sounds(QStringLiteral(WORTBLICK_SOUNDS_DIR));
+        const wortblick::SoundFinder sounds{wortblick::AssetFinder(WORTBLICK_SOUNDS_DIR)};
         QStringList faults;
+        double quietest = HUGE_VAL, loudest = -HUGE_VAL;
         for (const Line& line : manifest_) {
             const QString path = sounds.find(line.name);
-            const QString problem = path.isEmpty() ? QStringLiteral("missing") : fault(line, path);
+            Loudness loudness;
+            QString problem =
+                path.isEmpty() ? QStringLiteral("missing") : fault(line, path, &loudness);
+            const double level = line.kind == "speech"  ? levels::Speech
+                                 : line.kind == "music" ? levels::Music
+                                 : line.kind == "song"  ? levels::Song
+                                 : line.kind == "click" ? levels::Click
+                                 : line.kind == "owl"   ? levels::Owl
+                                                        : 0;
+            if (problem.isEmpty() && line.kind != "silence" &&
+                std::abs(loudness.lufs - level) > 0.5)
+                problem = QStringLiteral("%1 LUFS, not %2").arg(loudness.lufs).arg(level);
+            if (problem.isEmpty() && line.kind == "speech") {
+                quietest = std::min(quietest, loudness.lufs);
+                loudest = std::max(loudest, loudness.lufs);
+            }
             if (!problem.isEmpty())
                 faults << line.name + ": " + problem;
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join('\n')));
+        QVERIFY2(
+            loudest - quietest <= 1.0,
+            qPrintable(QStringLiteral("speech from %1 to %2 LUFS").arg(quietest).arg(loudest)));
     }
 
-    void noFileBesideTheRequestedOnes() {
-        QSet<QString> keys;
-        for (const Line& line : manifest_)
-            keys.insert(fileKey(line.name));
+    // The folder holds one file per distinct sound: names that say the same share one, and no
+    // file lies there that no name finds.
+    void oneFilePerSound() {
         const QString root = QStringLiteral(WORTBLICK_SOUNDS_DIR);
+        const wortblick::SoundFinder sounds{wortblick::AssetFinder(root)};
+        Speaker speaker;
+        QString error;
+        QVERIFY2(speaker.loadPronunciations(WORTBLICK_PRONUNCIATIONS, &error), qPrintable(error));
+        QHash<QString, QString> sayingOf; // stored file -> what it says
+        for (const Line& line : manifest_) {
+            const QString stored = QDir(root).relativeFilePath(sounds.find(line.name));
+            const QString saying =
+                line.kind + '|' + QString::number(line.maxMs) + '|' + speaker.prepared(line.text);
+            QVERIFY2(sayingOf.value(stored, saying) == saying, qPrintable(line.name));
+            sayingOf.insert(stored, saying);
+        }
+        QSet<QString> sayings;
+        for (const QString& saying : std::as_const(sayingOf))
+            sayings.insert(saying);
+        QCOMPARE(sayings.size(), sayingOf.size());
+        QVERIFY(sayingOf.size() < manifest_.size());
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString relative = QDir(root).relativeFilePath(it.next());
-            if (relative != ".speech-index")
-                QVERIFY2(keys.contains(relative.toLower()), qPrintable(relative));
+            if (relative != ".speech-index" && relative != wortblick::SoundFinder::IndexName)
+                QVERIFY2(sayingOf.contains(relative), qPrintable(relative));
         }
     }
 

@@ -15,7 +15,7 @@ namespace {
 Wav sox(const QStringList& effects, const QStringList& inputs = {"-n"}) {
     QTemporaryDir dir;
     const QString out = dir.filePath("out.wav");
-    QStringList args{"-D"};
+    QStringList args{"-D", "-R"}; // no dither, and the same noise every time
     args << inputs << "-r" << QString::number(Rate) << "-c"
          << "1"
          << "-b"
@@ -160,7 +160,7 @@ Wav song(const Speaker& speaker) {
 }
 
 QString settings() {
-    return QStringLiteral("noises 3");
+    return QStringLiteral("noises 4");
 }
 
 QString songSettings() {

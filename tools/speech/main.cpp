@@ -1,10 +1,16 @@
 // Turns the sound manifest into the Sounds folder: speech with espeak-ng, everything else with
-// sox. Only sounds whose file is missing or whose recipe (text, voice, tool settings) changed
-// are made again; an index file in the folder remembers the recipe of every file.
+// sox, each brought to its loudness and stored as Ogg Opus. Names whose sounds have the same
+// recipe (text, voice, tool settings) share one stored file, named after the first of them;
+// the folder's index.tsv gives the stored file of every other name. Only sounds whose file is
+// missing or whose recipe changed are made again; .speech-index remembers the recipe of every
+// stored file. The same manifest always gives the same bytes.
 //
 //   wortblick-speech MANIFEST.tsv PRONUNCIATION.tsv SOUNDS_DIR
+#include "Loudness.h"
 #include "Noises.h"
+#include "Opus.h"
 #include "Speaker.h"
+#include "platform/SoundFinder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -26,7 +32,8 @@ namespace {
 const QString IndexName = QStringLiteral(".speech-index");
 
 struct Job {
-    QString path; // relative to the Sounds folder, "/" separated
+    QString path;   // the requested name, "/" separated
+    QString stored; // the stored file, relative to the Sounds folder
     QString kind;
     int maxMs = 0;
     QString text;
@@ -59,7 +66,7 @@ bool readManifest(const QString& path, QList<Job>& jobs, QTextStream& err) {
         if (seen.contains(file.toLower()))
             continue;
         seen.insert(file.toLower());
-        jobs.append({file, f[1], f[2].toInt(), f[3], {}});
+        jobs.append({file, {}, f[1], f[2].toInt(), f[3], {}});
     }
     return true;
 }
@@ -93,6 +100,50 @@ Wav make(const Job& job, const Speaker& speaker) {
     return Wav{0, {}};
 }
 
+double loudnessOf(const QString& kind) {
+    if (kind == "music")
+        return levels::Music;
+    if (kind == "song")
+        return levels::Song;
+    if (kind == "click")
+        return levels::Click;
+    if (kind == "owl")
+        return levels::Owl;
+    return levels::Speech;
+}
+
+// The stored file: levelled and encoded, then decoded as the program will and levelled again
+// by what the encoding changed, so that the stored sound itself meets the loudness and stays
+// below the highest true peak.
+QByteArray store(const Wav& wav, const QString& kind) {
+    const auto content =
+        kind == "music" || kind == "song" ? opus::Content::Music : opus::Content::Speech;
+    if (kind == "silence")
+        return opus::encode(wav, content);
+    const double target = loudnessOf(kind);
+    double aim = target;
+    double ceiling = levels::MaxTruePeak - 1.0; // of the samples; true peaks lie a little above
+    QByteArray bytes;
+    for (int round = 0; round < 4; ++round) {
+        Wav levelled = wav;
+        setLoudness(levelled, aim, ceiling);
+        bytes = opus::encode(levelled, content);
+        const Loudness heard = measureLoudness(opus::decode(bytes));
+        if (heard.truePeakDb <= levels::MaxTruePeak - 0.1 && std::abs(heard.lufs - target) <= 0.15)
+            break;
+        // The encoding moved the loudness or the peaks: aim again by what it changed.
+        aim += target - heard.lufs;
+        ceiling -= std::max(0.1, heard.truePeakDb - (levels::MaxTruePeak - 0.2));
+    }
+    return bytes;
+}
+
+QString storedFileOf(const QString& path) {
+    const qsizetype dot = path.lastIndexOf('.');
+    return (dot > path.lastIndexOf('/') ? path.left(dot) : path) +
+           wortblick::SoundFinder::StoredSuffix;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -121,38 +172,59 @@ int main(int argc, char** argv) {
     soundsDir.mkpath(".");
     const QHash<QString, QString> oldIndex = readIndex(soundsDir.filePath(IndexName));
     // What shapes each kind of sound: the voice for speech, the sox recipes for the rest, both
-    // for the song.
+    // for the song; the level and the encoding for all.
     const auto settingsOf = [](const QString& kind) {
-        if (kind == "speech")
-            return Speaker::settings();
-        return kind == "song" ? Speaker::settings() + '|' + noises::songSettings()
-                              : noises::settings();
+        QString what = kind == "speech" ? Speaker::settings()
+                       : kind == "song" ? Speaker::settings() + '|' + noises::songSettings()
+                                        : noises::settings();
+        return what +
+               QStringLiteral("|%1 LUFS, %2 dBTP|").arg(loudnessOf(kind)).arg(levels::MaxTruePeak) +
+               opus::settings();
     };
 
-    QList<int> todo;
-    QHash<QString, QString> newIndex;
+    // One stored file per recipe, named after the first of its names.
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.path < b.path; });
+    QHash<QString, QString> storedOfRecipe;
+    QList<int> owners; // the jobs that make a stored file
     for (int i = 0; i < jobs.size(); ++i) {
         Job& job = jobs[i];
         const QString what = job.kind + '|' + QString::number(job.maxMs) + '|' +
                              (job.kind == "speech" ? speaker.prepared(job.text) : QString()) + '|' +
                              settingsOf(job.kind);
         job.recipe = QCryptographicHash::hash(what.toUtf8(), QCryptographicHash::Sha1).toHex();
-        if (oldIndex.value(job.path) == job.recipe &&
-            QFileInfo(soundsDir.filePath(job.path)).isFile())
-            newIndex.insert(job.path, job.recipe);
+        auto it = storedOfRecipe.find(job.recipe);
+        if (it == storedOfRecipe.end()) {
+            it = storedOfRecipe.insert(job.recipe, storedFileOf(job.path));
+            owners.append(i);
+        }
+        job.stored = *it;
+    }
+
+    QList<int> todo;
+    QHash<QString, QString> newIndex; // stored file -> recipe
+    for (int i : owners) {
+        const Job& job = jobs[i];
+        if (oldIndex.value(job.stored) == job.recipe &&
+            QFileInfo(soundsDir.filePath(job.stored)).isFile())
+            newIndex.insert(job.stored, job.recipe);
         else
             todo.append(i);
     }
 
-    // Files made by an earlier manifest that no name requests any more.
-    QSet<QString> requested;
-    for (const Job& job : jobs)
-        requested.insert(job.path);
+    // Files made earlier that no name uses any more.
+    QSet<QString> stored(storedOfRecipe.cbegin(), storedOfRecipe.cend());
     for (auto it = oldIndex.cbegin(); it != oldIndex.cend(); ++it) {
-        if (!requested.contains(it.key()))
+        if (!stored.contains(it.key()))
             QFile::remove(soundsDir.filePath(it.key()));
     }
 
+    // The synthesiser carries state from one sound to the next (the phase of its waves, its
+    // pitch flutter): the sounds are made one after the other, in the order of their names, so
+    // that a clean build always gives the same samples. Levelling and encoding, which depend on
+    // nothing but the sound, then run on every core.
+    std::vector<Wav> made(size_t(todo.size()));
+    for (qsizetype n = 0; n < todo.size(); ++n)
+        made[size_t(n)] = make(jobs[todo[n]], speaker);
     std::atomic<int> next{0};
     std::atomic<int> failures{0};
     QMutex indexLock;
@@ -162,24 +234,43 @@ int main(int argc, char** argv) {
         threads.emplace_back(QThread::create([&] {
             for (int n = next++; n < todo.size(); n = next++) {
                 const Job& job = jobs[todo[n]];
-                const Wav wav = make(job, speaker);
-                const QString path = soundsDir.filePath(job.path);
+                const Wav& wav = made[size_t(n)];
+                const QByteArray bytes =
+                    wav.rate == 0 || (wav.samples.isEmpty() && job.kind != "silence")
+                        ? QByteArray()
+                        : store(wav, job.kind);
+                const QString path = soundsDir.filePath(job.stored);
                 QDir().mkpath(QFileInfo(path).path());
-                if (wav.rate == 0 || (wav.samples.isEmpty() && job.kind != "silence") ||
-                    !wav.save(path)) {
+                QSaveFile file(path);
+                if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+                    file.write(bytes) != bytes.size() || !file.commit()) {
                     ++failures;
                     QMutexLocker lock(&indexLock);
-                    err << "could not make " << job.path << " (" << job.kind << ")\n";
+                    err << "could not make " << job.stored << " (" << job.kind << ")\n";
                     continue;
                 }
                 QMutexLocker lock(&indexLock);
-                newIndex.insert(job.path, job.recipe);
+                newIndex.insert(job.stored, job.recipe);
             }
         }));
         threads.back()->start();
     }
     for (auto& thread : threads)
         thread->wait();
+
+    // Every name whose stored file has another name, in the program's index.
+    QByteArray names;
+    for (const Job& job : jobs) {
+        if (storedFileOf(job.path) != job.stored)
+            names +=
+                (wortblick::SoundFinder::indexKey(job.path) + '\t' + job.stored + '\n').toUtf8();
+    }
+    QSaveFile namesFile(soundsDir.filePath(wortblick::SoundFinder::IndexName));
+    if (!namesFile.open(QIODevice::WriteOnly) || namesFile.write(names) != names.size() ||
+        !namesFile.commit()) {
+        err << "could not write " << wortblick::SoundFinder::IndexName << "\n";
+        ++failures;
+    }
 
     QSaveFile index(soundsDir.filePath(IndexName));
     if (index.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -189,7 +280,8 @@ int main(int argc, char** argv) {
             index.write((key + '\t' + newIndex.value(key) + '\n').toUtf8());
         index.commit();
     }
-    out << "Sounds: " << todo.size() - failures << " made, " << jobs.size() - todo.size()
-        << " up to date, " << failures << " failed, in " << clock.elapsed() / 1000.0 << " s\n";
+    out << "Sounds: " << todo.size() - failures << " made, " << owners.size() - todo.size()
+        << " up to date, " << jobs.size() - owners.size() << " names sharing a file, " << failures
+        << " failed, in " << clock.elapsed() / 1000.0 << " s\n";
     return failures == 0 ? 0 : 1;
 }
