@@ -12,9 +12,8 @@ struct Loudness {
 Loudness measureLoudness(const Wav& wav);
 
 // The levels the sounds are made at. Speech sits at one loudness, with room below full scale
-// for its true peaks; the rest sits at fixed distances from it, kept from the balance the
-// sounds had before they were measured: the music and the song a little below the speech,
-// the click and the owl near it.
+// for its true peaks; the rest sits at fixed distances below it: the background music and the
+// song under the speech, the click and the owl near it.
 namespace levels {
 inline constexpr double Speech = -18.0;
 inline constexpr double MaxTruePeak = -1.0;
