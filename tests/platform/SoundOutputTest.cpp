@@ -149,6 +149,12 @@ class SoundOutputTest : public QObject {
         QVERIFY2(recorded.size() >= Rate / 5 * 2, "the monitor records nothing");
 
         QtSoundPlayer player{AssetFinder(QStringLiteral(WORTBLICK_SOUNDS_DIR))};
+        // The music is decoded ahead, as the index page has it decoded before it plays it: a
+        // sound that was never decoded starts only when the worker has read it, and the long
+        // music takes the worker about 100 ms (more under the sanitizers), which would shorten
+        // what is heard of it before the cut.
+        player.prepare({QStringLiteral("Music.wav")});
+        player.waitPrepared();
         // 1. A word alone.
         player.play(word);
         QTest::qWait(wordMs + 500);
