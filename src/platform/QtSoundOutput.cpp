@@ -87,8 +87,6 @@ class OutputThread : public QThread {
   protected:
     void run() override {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        // The sound server's client was made by now: the names were read.
-        qunsetenv("PULSE_PROP_OVERRIDE");
         if (device.isNull())
             return;
         const QAudioFormat format = SoundOutput::format();
@@ -147,7 +145,8 @@ class OutputThread : public QThread {
 QtSoundOutput::QtSoundOutput()
     : feed_(std::make_shared<SampleFeed>()), thread_(std::make_unique<OutputThread>(feed_)) {
     // How the sound server's mixer shows the program: its name and icon, and the role of a
-    // program's own sounds (neither notification events nor a music player).
+    // program's own sounds (neither notification events nor a music player). Set before the
+    // output thread starts and never changed after, so no thread reads it while it changes.
     qputenv("PULSE_PROP_OVERRIDE", "application.name='Wortblick' "
                                    "application.id='org.wortblick.Wortblick' "
                                    "application.icon_name='org.wortblick.Wortblick' "
