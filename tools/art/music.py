@@ -15,33 +15,59 @@ def svg(width, height, body):
     return drawing(width, height, body, stroke_width=3)
 
 
-def string_family(height, body_fill, scroll=True, spike=0):
-    """A violin-family instrument standing upright: waisted body, f-holes, neck,
-    scroll and strings; height is the body's length, spike the end pin below it."""
-    w = height * 0.6
-    cx = w / 2 + 10
-    top = height * 0.55
-    b = top + height
-    shape = (f"M{cx} {top} Q{cx - w * 0.42} {top} {cx - w * 0.42} {top + height * 0.22} "
-             f"Q{cx - w * 0.42} {top + height * 0.4} {cx - w * 0.3} {top + height * 0.46} "
-             f"Q{cx - w * 0.5} {top + height * 0.56} {cx - w * 0.5} {top + height * 0.76} "
-             f"Q{cx - w * 0.5} {b} {cx} {b} Q{cx + w * 0.5} {b} {cx + w * 0.5} {top + height * 0.76} "
-             f"Q{cx + w * 0.5} {top + height * 0.56} {cx + w * 0.3} {top + height * 0.46} "
-             f"Q{cx + w * 0.42} {top + height * 0.4} {cx + w * 0.42} {top + height * 0.22} "
-             f"Q{cx + w * 0.42} {top} {cx} {top} Z")
-    s = f'<path d="{shape}" fill="{body_fill}"/>'
-    s += (f'<path d="M{cx - w * 0.2} {top + height * 0.4} q-10 {height * 0.1} 0 {height * 0.2} '
-          f'M{cx + w * 0.2} {top + height * 0.4} q10 {height * 0.1} 0 {height * 0.2}" fill="none" stroke="#3a2a20" stroke-width="4"/>')
-    s += f'<rect x="{cx - w * 0.08}" y="{height * 0.06}" width="{w * 0.16}" height="{top + height * 0.55 - height * 0.06}" rx="4" fill="#2d2a2e"/>'
-    s += f'<rect x="{cx - w * 0.16}" y="{top + height * 0.7}" width="{w * 0.32}" height="{height * 0.18}" rx="6" fill="#2d2a2e"/>'
-    s += f'<path d="M{cx - w * 0.15} {top + height * 0.6} H{cx + w * 0.15}" stroke-width="5"/>'
-    s += "".join(f'<path d="M{cx + d * w * 0.03} {height * 0.08} V{top + height * 0.86}" stroke="#f6f2ec" stroke-width="1.5"/>' for d in (-1.5, -0.5, 0.5, 1.5))
-    if scroll:
-        s += f'<circle cx="{cx}" cy="{height * 0.05}" r="{w * 0.09}" fill="{body_fill}"/>'
-    if spike:
-        s += f'<path d="M{cx} {b} V{b + spike}" stroke-width="6"/>'
-    return svg(w + 20, b + spike + 4, s)
+def viola():
+    """A viola hanging on the wall by its scroll: a violin's shape, a size larger,
+    with its chin rest, so it reads as the violin's bigger sister beside the violin."""
+    return svg(116, 240, (
+        '<path d="M58 100 C78 100 94 108 94 128 C94 141 89 148 84 151 C75 157 75 173 84 179 C95 185 103 196 103 210 C103 229 83 236 58 236 C33 236 13 229 13 210 C13 196 21 185 32 179 C41 173 41 157 32 151 C27 148 22 141 22 128 C22 108 38 100 58 100 Z" fill="#b8622c"/>'
+        '<path d="M45 152 c-8 8 8 26 -2 36 M71 152 c8 8 -8 26 2 36" fill="none" stroke="#3a2a20" stroke-width="3.5"/>'
+        '<path d="M52 34 H64 V104 H52 Z" fill="#b8622c"/>'
+        '<path d="M53 36 H63 L66 162 H50 Z" fill="#2d2a2e"/>'
+        '<path d="M42 176 H74 L70 168 H46 Z" fill="#e8c27a"/>'
+        '<path d="M49 194 H67 L63 226 H53 Z" fill="#2d2a2e"/>'
+        '<ellipse cx="35" cy="222" rx="13" ry="7" fill="#2d2a2e"/>'
+        '<path d="M55 38 L53 194 M57 38 L56.5 194 M59 38 L59.5 194 M61 38 L63 194" stroke="#f6f2ec" stroke-width="1.2"/>'
+        '<rect x="51" y="16" width="14" height="22" rx="3" fill="#b8622c"/>'
+        '<path d="M42 22 H51 M42 32 H51 M65 22 H74 M65 32 H74" stroke="#2d2a2e" stroke-width="5"/>'
+        '<circle cx="58" cy="11" r="8" fill="#b8622c"/><circle cx="58" cy="11" r="3.5" fill="none"/>'))
 
+
+def cello():
+    """A cello standing on its end pin, round-shouldered like a violin, its bow leaning
+    against it."""
+    return svg(152, 350, (
+        '<path d="M68 334 V310 M68 334 L64 346" stroke="#9aa3ab" stroke-width="5"/>'
+        '<path d="M68 120 C96 120 118 130 118 156 C118 174 111 184 104 188 C93 196 93 216 104 224 C118 232 128 246 128 266 C128 296 100 312 68 312 C36 312 8 296 8 266 C8 246 18 232 32 224 C43 216 43 196 32 188 C25 184 18 174 18 156 C18 130 40 120 68 120 Z" fill="#8a4a22"/>'
+        '<path d="M50 192 c-10 10 10 34 -3 48 M86 192 c10 10 -10 34 3 48" fill="none" stroke="#3a2a20" stroke-width="4"/>'
+        '<path d="M61 40 H75 V126 H61 Z" fill="#8a4a22"/>'
+        '<path d="M62 42 H74 L78 210 H58 Z" fill="#2d2a2e"/>'
+        '<path d="M50 232 H86 L82 222 H54 Z" fill="#e8c27a"/>'
+        '<path d="M58 252 H78 L74 290 H62 Z" fill="#2d2a2e"/>'
+        '<path d="M64.5 44 L61 252 M67 44 L66 252 M69 44 L70 252 M71.5 44 L75 252" stroke="#f6f2ec" stroke-width="1.4"/>'
+        '<rect x="60" y="16" width="16" height="26" rx="3" fill="#8a4a22"/>'
+        '<path d="M50 22 H60 M50 34 H60 M76 22 H86 M76 34 H86" stroke="#2d2a2e" stroke-width="5"/>'
+        '<circle cx="68" cy="11" r="9" fill="#8a4a22"/><circle cx="68" cy="11" r="4" fill="none"/>'
+        '<path d="M141 96 L121 336" stroke="#5a3a22" stroke-width="5"/>'
+        '<path d="M135 104 L117 322" stroke="#f6f2ec" stroke-width="2.5"/>'
+        '<rect x="112" y="314" width="12" height="18" rx="2" fill="#2d2a2e" transform="rotate(5 118 323)"/>'))
+
+
+def double_bass():
+    """A double bass, taller than the piano: sloping shoulders where the cello's are
+    round, a long neck and metal tuning machines on the peg box."""
+    return svg(160, 420, (
+        '<path d="M80 398 V372 M80 398 L76 414" stroke="#9aa3ab" stroke-width="6"/>'
+        '<path d="M72 150 H88 C96 166 112 184 124 202 C132 214 132 230 124 240 C116 252 116 270 128 282 C146 298 154 318 154 336 C154 364 122 378 80 378 C38 378 6 364 6 336 C6 318 14 298 32 282 C44 270 44 252 36 240 C28 230 28 214 36 202 C48 184 64 166 72 150 Z" fill="#5e321a"/>'
+        '<path d="M58 246 c-10 12 10 38 -3 52 M102 246 c10 12 -10 38 3 52" fill="none" stroke="#2a1c14" stroke-width="4"/>'
+        '<path d="M73 56 H87 V156 H73 Z" fill="#5e321a"/>'
+        '<path d="M74 58 H86 L90 262 H70 Z" fill="#2d2a2e"/>'
+        '<path d="M60 286 H100 L95 274 H65 Z" fill="#e8c27a"/>'
+        '<path d="M70 304 H90 L86 348 H74 Z" fill="#2d2a2e"/>'
+        '<path d="M76.5 60 L72 304 M79 60 L78 304 M81 60 L82 304 M83.5 60 L88 304" stroke="#f6f2ec" stroke-width="1.5"/>'
+        '<rect x="71" y="18" width="18" height="40" rx="3" fill="#5e321a"/>'
+        '<path d="M59 26 H71 M59 48 H71 M89 26 H101 M89 48 H101" stroke="#9aa3ab" stroke-width="5"/>'
+        '<circle cx="56" cy="26" r="5" fill="#c9ced3"/><circle cx="56" cy="48" r="5" fill="#c9ced3"/><circle cx="104" cy="26" r="5" fill="#c9ced3"/><circle cx="104" cy="48" r="5" fill="#c9ced3"/>'
+        '<circle cx="80" cy="12" r="9" fill="#5e321a"/><circle cx="80" cy="12" r="4" fill="none"/>'))
 
 def piano():
     keys = "".join(f'<rect x="{30 + k * 20}" y="150" width="20" height="44" fill="#ffffff" stroke-width="2"/>' for k in range(12))
@@ -55,16 +81,23 @@ def piano():
 
 
 def horn():
-    """A French horn: a coiled brass tube with a wide bell."""
-    return svg(240, 240, f'<circle cx="100" cy="100" r="70" fill="none" stroke="{INK}" stroke-width="22"/>'
-               f'<circle cx="100" cy="100" r="70" fill="none" stroke="{BRASS}" stroke-width="16"/>'
-               f'<circle cx="100" cy="100" r="44" fill="none" stroke="{INK}" stroke-width="16"/>'
-               f'<circle cx="100" cy="100" r="44" fill="none" stroke="{BRASS}" stroke-width="10"/>'
-               f'<path d="M150 150 Q190 150 200 190 L214 196 Q180 120 130 130 Z" fill="{BRASS}"/>'
-               f'<ellipse cx="204" cy="180" rx="14" ry="30" fill="#d9a53a" transform="rotate(-30 204 180)"/>'
-               f'<rect x="84" y="86" width="36" height="28" rx="4" fill="{SILVER}"/><path d="M92 86 V76 M102 86 V76 M112 86 V76" stroke-width="5"/>'
-               f'<path d="M56 100 L20 60" stroke="{INK}" stroke-width="9"/><path d="M56 100 L20 60" stroke="{SILVER}" stroke-width="5"/>')
-
+    """A French horn: three rings of coiled tube, rotary valves with their levers in the
+    middle and a wide bell flaring out to the lower right."""
+    return svg(240, 224, (
+        '<circle cx="92" cy="112" r="72" fill="none" stroke="#7a5c50" stroke-width="20"/>'
+        '<circle cx="92" cy="112" r="72" fill="none" stroke="#f2c14e" stroke-width="14"/>'
+        '<circle cx="92" cy="112" r="52" fill="none" stroke="#7a5c50" stroke-width="14"/>'
+        '<circle cx="92" cy="112" r="52" fill="none" stroke="#e3ae3a" stroke-width="9"/>'
+        '<circle cx="92" cy="112" r="34" fill="none" stroke="#7a5c50" stroke-width="11"/>'
+        '<circle cx="92" cy="112" r="34" fill="none" stroke="#f2c14e" stroke-width="6"/>'
+        '<path d="M100 174 C140 178 168 168 188 120 L226 210 C196 206 152 200 106 192 Z" fill="#f2c14e"/>'
+        '<ellipse cx="207" cy="165" rx="16" ry="50" fill="#e3ae3a" transform="rotate(-24 207 165)"/>'
+        '<ellipse cx="209" cy="166" rx="9" ry="38" fill="#b88424" transform="rotate(-24 209 166)"/>'
+        '<circle cx="76" cy="100" r="10" fill="#c9ced3"/><circle cx="96" cy="96" r="10" fill="#c9ced3"/><circle cx="116" cy="104" r="10" fill="#c9ced3"/>'
+        '<path d="M76 100 L60 78 M96 96 L88 72 M116 104 L116 78" stroke="#7a5c50" stroke-width="5"/>'
+        '<path d="M28 82 Q16 60 8 40" fill="none" stroke="#7a5c50" stroke-width="9"/>'
+        '<path d="M28 82 Q16 60 8 40" fill="none" stroke="#f2c14e" stroke-width="5"/>'
+        '<path d="M2 30 L14 30 L9 42 Z" fill="#c9ced3"/>'))
 
 def long_instrument(length, colour, keys_colour, bell=None, width=12, mouth=None):
     """A straight wind instrument lying from bottom left to top right at 35 degrees."""
@@ -122,13 +155,21 @@ def harmonica():
 
 
 def tuba():
-    """A tuba standing upright: an oval coil of tubing and a big bell opening upwards."""
-    return svg(200, 260, f'<path d="M70 250 Q20 240 24 170 Q28 110 70 100 L80 60 Q60 20 62 8 H150 Q152 20 128 60 L122 110 Q150 140 140 200 Q130 250 70 250 Z" fill="{BRASS}"/>'
-               f'<ellipse cx="106" cy="10" rx="46" ry="8" fill="#d9a53a"/>'
-               f'<path d="M50 180 Q60 140 96 140 Q124 150 118 190 Q108 224 74 220 Q50 214 50 180 Z" fill="#e3ae3a"/>'
-               f'<rect x="128" y="130" width="40" height="44" rx="6" fill="{SILVER}"/><path d="M138 130 V118 M148 130 V118 M158 130 V118" stroke-width="6"/>'
-               f'<path d="M150 180 Q190 180 190 150" fill="none" stroke="{INK}" stroke-width="9"/><path d="M150 180 Q190 180 190 150" fill="none" stroke="{SILVER}" stroke-width="5"/>')
-
+    """A tuba standing upright: a wide bell opening upwards, a fat loop of tubing and
+    four piston valves in front, the mouthpiece on its thin lead pipe."""
+    return svg(204, 240, (
+        '<path d="M132 96 V180 Q132 218 92 218 Q50 218 50 180 V130 Q50 108 72 108 H90" fill="none" stroke="#7a5c50" stroke-width="38"/>'
+        '<path d="M132 96 V180 Q132 218 92 218 Q50 218 50 180 V130 Q50 108 72 108 H90" fill="none" stroke="#f2c14e" stroke-width="31"/>'
+        '<path d="M72 22 C76 40 110 54 114 98 L150 98 C154 54 188 40 192 22 Z" fill="#f2c14e"/>'
+        '<ellipse cx="132" cy="21" rx="62" ry="12" fill="#e3ae3a"/><ellipse cx="132" cy="22" rx="48" ry="7" fill="#b88424"/>'
+        '<path d="M92 108 H118" stroke="#7a5c50" stroke-width="12"/><path d="M92 108 H118" stroke="#e3ae3a" stroke-width="7"/>'
+        '<path d="M110 134 H158 V176 H110 Z" fill="#e3ae3a"/>'
+        '<path d="M116 120 V184 M128 120 V184 M140 120 V184 M152 120 V184" stroke="#7a5c50" stroke-width="10"/>'
+        '<path d="M116 120 V184 M128 120 V184 M140 120 V184 M152 120 V184" stroke="#c9ced3" stroke-width="6"/>'
+        '<ellipse cx="116" cy="116" rx="6" ry="3.5" fill="#f6f2ec"/><ellipse cx="128" cy="116" rx="6" ry="3.5" fill="#f6f2ec"/><ellipse cx="140" cy="116" rx="6" ry="3.5" fill="#f6f2ec"/><ellipse cx="152" cy="116" rx="6" ry="3.5" fill="#f6f2ec"/>'
+        '<path d="M110 150 Q84 150 64 88 L30 54" fill="none" stroke="#7a5c50" stroke-width="9"/>'
+        '<path d="M110 150 Q84 150 64 88 L30 54" fill="none" stroke="#f2c14e" stroke-width="5"/>'
+        '<path d="M18 46 L30 40 L34 56 Z" fill="#c9ced3"/>'))
 
 def keyboard():
     keys = "".join(f'<rect x="{20 + k * 14}" y="56" width="14" height="34" fill="#ffffff" stroke-width="1.5"/>' for k in range(20))
@@ -190,7 +231,8 @@ def drummer():
             '<ellipse cx="120" cy="470" rx="110" ry="110" fill="#3b6fb0"/><ellipse cx="120" cy="470" rx="84" ry="84" fill="#f6f2ec"/>'
             '<rect x="20" y="360" width="80" height="60" rx="8" fill="#3b6fb0"/><ellipse cx="60" cy="360" rx="40" ry="10" fill="#f6f2ec"/>'
             '<rect x="150" y="360" width="80" height="60" rx="8" fill="#3b6fb0"/><ellipse cx="190" cy="360" rx="40" ry="10" fill="#f6f2ec"/>')
-    return person_svg(300, f'<g transform="translate(30 0)">{body}</g>')
+    # The left cymbal reaches past the figure: the drawing is widened and shifted to hold it.
+    return person_svg(324, f'<g transform="translate(44 0)">{body}</g>')
 
 
 def conductor():
@@ -224,9 +266,9 @@ def main():
         "music-bassoon": bassoon(),
         "music-guitar": acoustic_guitar(),
         "music-harmonica": harmonica(),
-        "music-viola": string_family(150, "#a8552a"),
-        "music-cello": string_family(220, "#8a4a22", spike=40),
-        "music-double-bass": string_family(300, "#6b3a1e", spike=40),
+        "music-viola": viola(),
+        "music-cello": cello(),
+        "music-double-bass": double_bass(),
         "music-tuba": tuba(),
         "music-keyboard": keyboard(),
         "music-bagpipes": bagpipes(),

@@ -29,6 +29,51 @@ def player(skin_name, hair, style, shirt, shorts, arms, gear_back="", gear_front
     return svg(width, at(dx, body), height)
 
 
+def shoe(ax, ay, toe, colour="#2d2a2e"):
+    """A shoe under the ankle (ax, ay), its toe pointing right (toe 1) or left (toe -1)."""
+    return f'<ellipse cx="{ax + 10 * toe}" cy="{ay + 12}" rx="26" ry="13" fill="{colour}"/>'
+
+
+def skate_blade(ax, ay, toe, boot="#ffffff"):
+    """An ice skate: a boot on a steel blade."""
+    return (f'<path d="M{ax - 16} {ay - 14} H{ax + 16} L{ax + 16 + 16 * toe} {ay + 16} H{ax - 20} Z" fill="{boot}"/>'
+            f'<path d="M{ax - 26} {ay + 26} H{ax + 30}" stroke="#9aa3ab" stroke-width="6"/>')
+
+
+def roller(ax, ay, toe, boot="#f0b33a"):
+    """A roller skate: a boot on two red wheels."""
+    return (f'<path d="M{ax - 18} {ay - 14} H{ax + 16} L{ax + 18 + 14 * toe} {ay + 14} H{ax - 22} Z" fill="{boot}"/>'
+            f'<circle cx="{ax - 12}" cy="{ay + 24}" r="9" fill="#e2574c"/><circle cx="{ax + 20}" cy="{ay + 24}" r="9" fill="#e2574c"/>')
+
+
+def leg(points, skin, sock, foot):
+    """A bent leg from the hip through the knee to the ankle, the sock on the shin and a foot
+    drawn by foot(ax, ay)."""
+    d = "M" + " L".join(f"{x} {y}" for x, y in points)
+    (kx, ky), (ax, ay) = points[-2], points[-1]
+    sx, sy = kx + (ax - kx) * 0.45, ky + (ay - ky) * 0.45
+    return outlined(d, skin, 22) + outlined(f"M{sx:.0f} {sy:.0f} L{ax} {ay}", sock, 22) + foot(ax, ay)
+
+
+def athlete(skin_name, hair, style, shirt, shorts, arms, left, right, lean=0, held="", ground="", behind="",
+            socks="#ffffff", shoes="#2d2a2e", feet=None, trousers=None, helmet="", width=300, height=620, dx=30, dy=0,
+            skirt=""):
+    """A player caught in the move: legs bent through their knees (left and right: hip, knee, ankle
+    and the way the toe points), the upper body leaning by lean degrees about the hips; held is
+    drawn with the hands (it leans with them), ground stays where it is, behind lies under all."""
+    skin = SKIN[skin_name][0]
+    lower = trousers or skin
+    sock = trousers or socks
+    make_foot = feet or (lambda ax, ay, toe: shoe(ax, ay, toe, shoes))
+    (lp, ltoe), (rp, rtoe) = left, right
+    body = (leg(lp, lower, sock, lambda ax, ay: make_foot(ax, ay, ltoe))
+            + leg(rp, lower, sock, lambda ax, ay: make_foot(ax, ay, rtoe))
+            + f'<path d="M76 320 H164 L168 380 Q144 392 124 380 L120 360 L116 380 Q96 392 72 380 Z" fill="{shorts}"/>')
+    upper = torso(shirt) + skirt + head(skin_name, hair, style) + helmet + "".join(arm(points, shirt, skin) for points in arms) + held
+    body += f'<g transform="rotate({lean} 120 360)">{upper}</g>'
+    return svg(width, at(dx, behind + body + ground, dy), height)
+
+
 def stick(x1, y1, x2, y2, colour, width=10):
     return outlined(f"M{x1} {y1} L{x2} {y2}", colour, width)
 
@@ -42,49 +87,65 @@ def racket(x, y, angle, head_fill="#e2f4ff", frame="#1f6fb8", length=110, rx=34,
 
 
 def baseball():
+    """The batter waits for the pitch: knees bent, bat cocked over the shoulder."""
     cap = '<path d="M72 80 Q70 36 120 36 Q170 36 168 80 Z" fill="#1f5fb0"/><path d="M160 76 H206 Q204 88 166 88 Z" fill="#1f5fb0"/>'
-    return player("tan", "#2d2a2e", "short", "#f6f2ec", "#f6f2ec", [[(70, 214), (110, 270), (168, 250)], [(170, 214), (190, 260), (176, 250)]],
-                  gear_front=stick(172, 250, 250, 40, "#c9883a", 14), helmet=cap, trousers="#f6f2ec")
+    return athlete("tan", "#2d2a2e", "short", "#f6f2ec", "#f6f2ec", [[(70, 214), (110, 280), (180, 220)], [(170, 214), (200, 250), (186, 226)]],
+                   ([(96, 350), (40, 450), (30, 574)], -1), ([(144, 350), (200, 450), (206, 574)], 1), lean=-4,
+                   held=stick(180, 226, 100, 30, "#c9883a", 14), helmet=cap, trousers="#f6f2ec", width=320, dx=40)
 
 
 def badminton():
-    return player("light", "#b8622e", "bun", "#7fb069", "#f6f2ec", [[(70, 214), (50, 290), (70, 330)], [(170, 214), (220, 170), (230, 100)]],
-                  gear_front=racket(232, 100, 10, length=90, rx=26, ry=34)
-                  + '<path d="M40 60 L52 30 L64 60 Z" fill="#ffffff"/><circle cx="52" cy="64" r="8" fill="#f6f2ec"/>')
+    """A smash: she jumps, one knee up, the racket swung high over her head at the shuttlecock."""
+    return athlete("light", "#b8622e", "bun", "#7fb069", "#f6f2ec", [[(70, 214), (30, 260), (20, 310)], [(170, 214), (214, 150), (206, 80)]],
+                   ([(96, 350), (60, 440), (84, 530)], -1), ([(144, 350), (150, 470), (160, 560)], 1), lean=-6,
+                   held=racket(206, 80, -20, length=90, rx=26, ry=34),
+                   ground='<path d="M268 40 L286 8 L304 40 Z" fill="#ffffff"/><circle cx="286" cy="46" r="9" fill="#f6f2ec"/>',
+                   width=360, dx=30, dy=50, height=670)
 
 
 def tennis():
-    return player("dark", "#2d2a2e", "curly", "#ffffff", "#f6f2ec", [[(70, 214), (40, 280), (30, 240)], [(170, 214), (230, 260), (250, 300)]],
-                  gear_front=racket(250, 300, 60, frame="#d8343f") + '<circle cx="20" cy="226" r="14" fill="#d8e84a"/>')
+    """A forehand: she steps into the ball and swings the racket at it."""
+    return athlete("dark", "#2d2a2e", "curly", "#ffffff", "#f6f2ec", [[(70, 214), (30, 260), (0, 300)], [(170, 214), (220, 260), (262, 232)]],
+                   ([(96, 350), (58, 460), (20, 574)], -1), ([(144, 350), (206, 440), (214, 574)], 1), lean=8,
+                   held=racket(262, 232, 62, frame="#d8343f"), ground='<circle cx="350" cy="170" r="16" fill="#d8e84a"/>'
+                   '<path d="M300 200 q20 -20 34 -26" fill="none" stroke="#9aa3ab" stroke-width="3" stroke-dasharray="6 8"/>',
+                   width=480, dx=40)
 
 
 def hockey():
-    return player("light", "#f2d16b", "long", "#1f6fb8", "#2d2a2e", [[(70, 214), (100, 300), (150, 330)], [(170, 214), (190, 300), (160, 420)]],
-                  gear_front=stick(150, 320, 210, 570, "#2d2a2e", 10) + outlined("M210 570 Q216 596 246 590", "#2d2a2e", 10)
-                  + '<circle cx="270" cy="588" r="12" fill="#ffffff"/>', socks="#1f6fb8")
+    """Bent over her stick, knees bent, she drives the ball along the grass."""
+    return athlete("light", "#f2d16b", "long", "#1f6fb8", "#2d2a2e", [[(70, 214), (120, 290), (170, 300)], [(170, 214), (200, 300), (196, 380)]],
+                   ([(96, 350), (50, 450), (40, 574)], -1), ([(144, 350), (200, 450), (194, 574)], 1), lean=24,
+                   held=stick(176, 300, 250, 560, "#2d2a2e", 10) + outlined("M250 560 Q256 586 286 580", "#2d2a2e", 10),
+                   ground='<circle cx="318" cy="584" r="12" fill="#ffffff"/>', socks="#1f6fb8", width=360, dx=20, height=650)
 
 
 def ice_hockey():
+    """Skating hard with the puck on his stick: leaning forward, one skate pushing out."""
     helmet = '<path d="M66 100 Q60 30 120 30 Q180 30 174 100 L160 90 Q120 70 80 90 Z" fill="#2d2a2e"/><path d="M80 96 H160" stroke="#9aa3ab" stroke-width="4"/>'
-    skates = ('<path d="M72 568 H118 L116 596 H70 Z M122 568 H168 L170 596 H124 Z" fill="#2d2a2e"/>'
-              '<path d="M64 604 H122 M118 604 H176" stroke="#9aa3ab" stroke-width="6"/>')
-    return player("medium", "#3a2a20", "short", "#d8343f", "#d8343f", [[(70, 214), (100, 300), (150, 330)], [(170, 214), (190, 300), (170, 420)]],
-                  gear_front=stick(150, 320, 230, 580, "#c9883a", 10) + outlined("M230 580 H280", "#c9883a", 14)
-                  + '<ellipse cx="300" cy="596" rx="16" ry="6" fill="#2d2a2e"/>', helmet=helmet, feet=skates, trousers="#d8343f", width=340)
+    return athlete("medium", "#3a2a20", "short", "#d8343f", "#d8343f", [[(70, 214), (120, 290), (170, 300)], [(170, 214), (200, 300), (196, 380)]],
+                   ([(96, 350), (40, 440), (0, 560)], -1), ([(144, 350), (190, 450), (180, 562)], 1), lean=22,
+                   held=stick(176, 300, 260, 560, "#c9883a", 10) + outlined("M260 560 H306", "#c9883a", 14),
+                   ground='<ellipse cx="330" cy="592" rx="16" ry="6" fill="#2d2a2e"/>', helmet=helmet,
+                   feet=lambda ax, ay, toe: skate_blade(ax, ay, toe, "#2d2a2e"), trousers="#d8343f", width=410, dx=50)
 
 
 def cricket():
-    stumps = '<path d="M270 440 V600 M290 440 V600 M310 440 V600" stroke="#e0c080" stroke-width="8"/><path d="M264 440 H316" stroke="#c9883a" stroke-width="5"/>'
-    return player("tan", "#2d2a2e", "short", "#ffffff", "#ffffff", [[(70, 214), (110, 300), (160, 330)], [(170, 214), (190, 300), (164, 330)]],
-                  gear_front='<path d="M156 330 L150 350 L190 520 L214 512 L176 346 L168 326 Z" fill="#e0b060"/>' + '<circle cx="40" cy="470" r="12" fill="#c0303f"/>',
-                  gear_back=stumps, trousers="#ffffff", width=340)
+    """The batsman steps forward and swings the flat bat down at the ball in front of the stumps."""
+    stumps = '<path d="M20 440 V600 M40 440 V600 M60 440 V600" stroke="#e0c080" stroke-width="8"/><path d="M14 440 H66" stroke="#c9883a" stroke-width="5"/>'
+    return athlete("tan", "#2d2a2e", "short", "#ffffff", "#ffffff", [[(70, 214), (120, 300), (180, 330)], [(170, 214), (200, 300), (186, 336)]],
+                   ([(96, 350), (70, 460), (50, 574)], -1), ([(144, 350), (214, 430), (226, 574)], 1), lean=14,
+                   held='<path d="M176 330 L170 352 L250 500 L272 488 L196 340 L186 322 Z" fill="#e0b060"/>',
+                   ground='<circle cx="330" cy="520" r="12" fill="#c0303f"/>', behind=at(-60, stumps), trousers="#ffffff", width=440, dx=90)
 
 
 def rugby():
-    return player("dark", "#2d2a2e", "curly", "#2f8a5a", "#ffffff", [[(70, 214), (90, 300), (130, 270)], [(170, 214), (190, 300), (160, 290)]],
-                  gear_front='<ellipse cx="144" cy="276" rx="40" ry="26" fill="#b0683a" transform="rotate(-20 144 276)"/>'
-                             '<path d="M124 270 L164 262 M136 262 V276 M150 258 V272" stroke="#ffffff" stroke-width="3"/>',
-                  socks="#2f8a5a", spread=30)
+    """A runner with the ball tucked under his arm, mid-stride."""
+    return athlete("dark", "#2d2a2e", "curly", "#2f8a5a", "#ffffff", [[(70, 214), (40, 290), (70, 330)], [(170, 214), (200, 280), (160, 290)]],
+                   ([(96, 350), (40, 430), (10, 540)], -1), ([(144, 350), (210, 420), (190, 530)], 1), lean=12,
+                   held='<ellipse cx="166" cy="276" rx="40" ry="26" fill="#b0683a" transform="rotate(-20 166 276)"/>'
+                        '<path d="M146 270 L186 262 M158 262 V276 M172 258 V272" stroke="#ffffff" stroke-width="3"/>',
+                   socks="#2f8a5a", width=340, dx=50)
 
 
 def judo():
@@ -108,25 +169,27 @@ def karate():
 
 
 def skateboard():
-    board = ('<rect x="20" y="580" width="240" height="16" rx="8" fill="#3b3438"/><circle cx="60" cy="604" r="10" fill="#e2574c"/>'
-             '<circle cx="220" cy="604" r="10" fill="#e2574c"/>')
-    return player("light", "#f2d16b", "short", "#f0b33a", "#3b6fb0", [[(70, 214), (20, 250), (-10, 240)], [(170, 214), (220, 250), (250, 240)]],
-                  gear_front=at(-30, board), spread=30, trousers="#3b6fb0", width=320, dx=40)
+    """Riding the board with bent knees, arms out to keep his balance."""
+    board = ('<path d="M30 586 H290 Q300 586 304 574" fill="none" stroke="#7a5c50" stroke-width="22"/><path d="M30 586 H290 Q300 586 304 574" fill="none" stroke="#3b3438" stroke-width="14"/>'
+             '<circle cx="70" cy="606" r="11" fill="#e2574c"/><circle cx="250" cy="606" r="11" fill="#e2574c"/>')
+    return athlete("light", "#f2d16b", "short", "#f0b33a", "#3b6fb0", [[(70, 214), (20, 230), (-16, 200)], [(170, 214), (220, 250), (256, 250)]],
+                   ([(96, 350), (50, 460), (70, 562)], -1), ([(144, 350), (200, 450), (196, 562)], 1), lean=-6,
+                   ground=at(-20, board), trousers="#3b6fb0", width=380, dx=56)
 
 
 def roller_skating():
-    skates = ("".join(f'<path d="M{x} 564 H{x + 50} L{x + 54} 592 H{x - 4} Z" fill="#f0b33a"/><circle cx="{x + 6}" cy="604" r="9" fill="#e2574c"/><circle cx="{x + 40}" cy="604" r="9" fill="#e2574c"/>'
-                      for x in (56, 134)))
-    return player("light", "#8a4a2a", "long", "#d8436a", "#6a4a8a", [[(70, 214), (20, 270), (0, 230)], [(170, 214), (220, 270), (240, 230)]],
-                  feet=skates, spread=0, width=300)
+    """Skating along: one leg pushes out to the side, the arms swing."""
+    return athlete("light", "#8a4a2a", "long", "#d8436a", "#6a4a8a", [[(70, 214), (30, 270), (20, 320)], [(170, 214), (214, 180), (240, 140)]],
+                   ([(96, 350), (80, 460), (90, 560)], -1), ([(144, 350), (210, 430), (262, 500)], 1), lean=-8,
+                   feet=roller, width=340, dx=30)
 
 
 def ice_skating():
-    skates = ('<path d="M80 560 H118 L116 590 H72 Z M122 560 H160 L168 590 H124 Z" fill="#ffffff"/>'
-              '<path d="M64 600 H126 M118 600 H180" stroke="#9aa3ab" stroke-width="6"/>')
+    """Gliding on one skate, the other leg lifted behind, arms spread wide."""
     skirt = '<path d="M72 300 H168 L196 380 Q120 396 44 380 Z" fill="#8fc8e8"/>'
-    return player("light", "#2d2a2e", "bun", "#8fc8e8", "#8fc8e8", [[(70, 214), (10, 230), (-20, 210)], [(170, 214), (230, 230), (260, 210)]],
-                  gear_front=skirt, feet=skates, spread=0, trousers="#f8d8e0", width=320, dx=50)
+    return athlete("light", "#2d2a2e", "bun", "#8fc8e8", "#8fc8e8", [[(70, 214), (10, 200), (-30, 170)], [(170, 214), (230, 200), (270, 170)]],
+                   ([(96, 350), (96, 460), (100, 570)], -1), ([(144, 350), (220, 380), (290, 340)], 1), lean=-10,
+                   skirt=skirt, feet=skate_blade, trousers="#f8d8e0", width=420, dx=84)
 
 
 def archery():
@@ -145,10 +208,16 @@ def player_body(skin_name, hair, style, shirt, trousers, arms):
 
 
 def table_tennis():
-    table = ('<rect x="150" y="380" width="260" height="30" fill="#1f6fb8"/><path d="M280 340 V380" stroke="#ffffff" stroke-width="6"/>'
-             '<path d="M150 380 H410" stroke="#ffffff" stroke-width="4"/>' + outlined("M170 410 V600 M390 410 V600", "#9aa3ab", 10))
-    bat = '<circle cx="190" cy="260" r="30" fill="#d8343f"/><path d="M190 290 V320" stroke="#c9883a" stroke-width="12"/><circle cx="300" cy="300" r="10" fill="#ffffff"/>'
-    return svg(420, at(0, player_body("tan", "#2d2a2e", "curly", "#f0b33a", "#2d2a2e", [[(70, 214), (40, 290), (60, 330)], [(170, 214), (200, 300), (190, 314)]])) + table + bat)
+    """Leaning over the table, he hits the ball back across the net."""
+    table = ('<rect x="190" y="380" width="240" height="30" fill="#1f6fb8"/><path d="M310 340 V380" stroke="#ffffff" stroke-width="6"/>'
+             '<path d="M190 380 H430" stroke="#ffffff" stroke-width="4"/>' + outlined("M210 410 V600 M410 410 V600", "#9aa3ab", 10))
+    bat = '<circle cx="236" cy="274" r="28" fill="#d8343f"/><path d="M222 296 L204 316" stroke="#c9883a" stroke-width="12"/>'
+    ball = '<circle cx="296" cy="300" r="10" fill="#ffffff"/><path d="M268 288 q10 2 18 8" fill="none" stroke="#9aa3ab" stroke-width="3" stroke-dasharray="5 6"/>'
+    player_fig = athlete("tan", "#2d2a2e", "curly", "#f0b33a", "#2d2a2e", [[(70, 214), (40, 290), (60, 330)], [(170, 214), (214, 280), (206, 316)]],
+                         ([(96, 350), (60, 460), (50, 574)], -1), ([(144, 350), (180, 460), (170, 574)], 1), lean=14,
+                         held=bat, trousers="#2d2a2e", width=440, dx=0)
+    inner = player_fig.split('stroke-width="3">\n', 1)[1].rsplit("\n</g></svg>", 1)[0]
+    return svg(440, table + inner + ball)
 
 
 def trampoline():
@@ -160,10 +229,15 @@ def trampoline():
 
 
 def windsurfing():
-    sail = '<path d="M180 40 L190 500 L60 470 Q40 240 180 40 Z" fill="#ffd54a"/><path d="M180 40 L190 500" stroke-width="6"/><path d="M110 300 L186 290" stroke="#e2574c" stroke-width="6"/>'
-    board = '<path d="M20 600 H300 Q320 590 310 580 H30 Q10 588 20 600 Z" fill="#ffffff"/><path d="M40 590 H290" stroke="#e2574c" stroke-width="4"/>'
-    person = at(120, player_body("tan", "#2d2a2e", "short", "#2f8a5a", "#2d2a2e", [[(70, 214), (30, 250), (-20, 300)], [(170, 214), (150, 260), (80, 300)]]), -30)
-    return svg(360, sail + f'<g transform="translate(0 30) scale(0.94 0.95)">{person}</g>' + board)
+    """Holding the boom with both hands, he leans back against the wind in the sail."""
+    sail = '<path d="M200 40 L210 500 L80 470 Q60 240 200 40 Z" fill="#ffd54a"/><path d="M200 40 L210 500" stroke-width="6"/>'
+    boom = '<path d="M196 292 L60 300" stroke="#7a5c50" stroke-width="12"/><path d="M196 292 L60 300" stroke="#e2574c" stroke-width="6"/>'
+    board = '<path d="M20 600 H320 Q340 590 330 580 H30 Q10 588 20 600 Z" fill="#ffffff"/><path d="M40 590 H310" stroke="#e2574c" stroke-width="4"/>'
+    figure = athlete("tan", "#2d2a2e", "short", "#2f8a5a", "#2d2a2e", [[(70, 214), (110, 260), (176, 300)], [(170, 214), (186, 270), (166, 304)]],
+                     ([(96, 350), (60, 460), (40, 562)], -1), ([(144, 350), (150, 460), (130, 562)], 1), lean=-18,
+                     trousers="#2d2a2e", width=360, dx=0)
+    inner = figure.split('stroke-width="3">\n', 1)[1].rsplit("\n</g></svg>", 1)[0]
+    return svg(430, at(50, sail + boom + f'<g transform="translate(-30 6) scale(0.94 0.95)">{inner}</g>' + board))
 
 
 def main():
