@@ -40,7 +40,7 @@ const MenuEntry entries[MenuEntryCount] = {
     {"Kekse", Look::Entry}, {"Toast", Look::Entry}, {"Schinken", Look::Entry},
     {"Fisch", Look::Entry}, {"Honig", Look::Entry}, {"(Spiegelei", Look::Entry},
     {"Frühstück", Look::Heading}, {"Kleingerichte", Look::Heading},
-    {"Mittag/Abendessen", Look::Heading}, {"Alkoholische Getränke", Look::Heading},
+    {"Mittag-/Abendessen", Look::Heading}, {"Alkoholische Getränke", Look::Heading},
     {"Alkoholfreie Getränke", Look::Heading}, {"DIE KARTE", Look::Title},
     {"mit", Look::Entry}, {"und", Look::Entry}, {"und", Look::Entry}, {"oder", Look::Entry},
     {"und", Look::Entry}, {"und", Look::Entry}, {"und", Look::Entry},
