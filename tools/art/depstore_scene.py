@@ -66,7 +66,9 @@ scene.svg("<rect x='1400' y='900' width='800' height='8550' fill='#c9d2da' strok
 for (_, _, top, _), mark in zip(FLOORS, ["1", "0", "-1"]):
     scene.svg(f"<circle cx='1800' cy='{top + 260}' r='160' fill='#ffffff' stroke='#7a5c50' stroke-width='20'/>")
     scene.text(mark, (1800, top + 350), 240, color="#2f4f8a")
-scene.region(0, (1400, 900, 800, 8550), "lift shaft with the lift")
+# The mode bar covers the picture below 9360: the regions that reach down there end above it.
+MODE_BAR_TOP = 9360
+scene.region(0, (1400, 900, 800, MODE_BAR_TOP - 900), "lift shaft with the lift")
 scene.frame(0, (1380, 880, 840, 8590))
 
 # First floor.
@@ -195,7 +197,7 @@ def escalator(x_low, y_low, x_high, y_high, regions):
     xm, ym = (x_low + x_high) / 2, (y_low + y_high) / 2
     (hi, lo) = regions
     hi_box = (min(x_high, xm), y_high - rail - 60, abs(xm - x_high), ym - y_high + rail + 240)
-    lo_box = (min(x_low, xm), ym - rail - 60, abs(xm - x_low), y_low - ym + rail + 240)
+    lo_box = (min(x_low, xm), ym - rail - 60, abs(xm - x_low), min(y_low - ym + rail + 240, MODE_BAR_TOP - (ym - rail - 60)))
     scene.region(hi, hi_box, "escalator, upper half")
     scene.region(lo, lo_box, "escalator, lower half")
     return hi_box, lo_box
@@ -208,7 +210,8 @@ scene.frame(10, (10640, 3050, 2720, 3500))
 scene.icon("depstore-escalator-riders", (11150, 3045, 1074, 1700))
 riders = (10640, 3050, 2720, 3520)
 
-SENTENCE_BOXES = [furniture, music, toys, (2400, 4100, 1200, 2300), (4350, 4200, 2100, 2150), riders, cafe,
+# Sentence 3's frame takes the whole mirror, not only the man in front of it.
+SENTENCE_BOXES = [furniture, music, toys, (2400, 4100, 1700, 2300), (4350, 4200, 2100, 2150), riders, cafe,
                   (8400, 3850, 900, 900)]
 for n, box in enumerate(SENTENCE_BOXES):
     scene.sentence_frame(n, grow(box, 30))

@@ -214,7 +214,8 @@ SENTENCES = [
     [yard(), icon("noto:cow", (300, 350, 2400, 1700), flip=True), icon("farm-farmer-milking", (450, 700, 720, 1400))],
     [yard(), svg(f"<rect y='1100' width='{PW}' height='1000' fill='#a57a55'/>"
                  + "".join(f"<path d='M0 {1200 + k * 160} H1500' stroke='#8e6544' stroke-width='40'/>" for k in range(6))),
-     icon("noto:tractor", (1200, 500, 1500, 1300)),
+     # The tractor drives to the right and pulls the plough behind it.
+     icon("noto:tractor", (1200, 500, 1500, 1300), flip=True),
      svg(f"<path d='M1350 1500 H650' stroke='{INK}' stroke-width='70'/><path d='M1350 1500 H650' stroke='#9aa4ac' stroke-width='40'/>"
          + "".join(f"<path d='M{x} 1500 l-90 230 l140 0 Z' fill='#9aa4ac' {STROKE}/>" for x in (750, 950, 1150)))],
     [yard(), icon("noto:pig", (200, 500, 1500, 1300)), icon("noto:pig", (1700, 1100, 650, 600), flip=True),

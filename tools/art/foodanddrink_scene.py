@@ -196,6 +196,8 @@ def label_width(text, points, bold=False):
     return sum(widths.get(c, 556) for c in text) / 1000 * points * 20
 
 
+# The joining words after "Hähnchen" and "Kekse" and the words after them stand a little to
+# the right of the card's first layout, which ran "Hähnchenund" together.
 MENU = {  # region: (caption, left, top, kind)
     41: ("DIE KARTE", 1440, 480, "title"),
     36: ("Frühstück", 1920, 4320, "heading"),
@@ -204,13 +206,13 @@ MENU = {  # region: (caption, left, top, kind)
     5: ("Brot", 1920, 6000, ""), 46: ("und", 2520, 6000, ""), 34: ("Honig", 3120, 6000, ""),
     29: ("Eier", 960, 6480, ""), 35: ("(Spiegelei", 1620, 6480, ""), 45: ("oder", 3000, 6480, ""),
     26: ("gekocht)", 3720, 6480, ""), 1: ("Joghurt", 2280, 6960, ""),
-    38: ("Mittag/Abendessen", 5520, 600, "heading"), 10: ("Suppe", 6600, 1320, ""),
+    38: ("Mittag-/Abendessen", 5520, 600, "heading"), 10: ("Suppe", 6600, 1320, ""),
     49: ("...........", 6600, 1620, "separator"), 0: ("Rindfleisch", 6360, 2040, ""),
-    16: ("Hähnchen", 5880, 2520, ""), 44: ("und", 7200, 2520, ""), 18: ("Reis", 7740, 2520, ""),
+    16: ("Hähnchen", 5880, 2520, ""), 44: ("und", 7320, 2520, ""), 18: ("Reis", 7840, 2520, ""),
     12: ("Würstchen", 5640, 3000, ""), 42: ("mit", 7080, 3000, ""), 17: ("Pommes", 7560, 3000, ""),
     19: ("Schweinekotelett", 6120, 3480, ""), 32: ("Schinken", 6360, 3960, ""), 33: ("Fisch", 6600, 4440, ""),
     50: ("...........", 6600, 4740, "separator"), 20: ("Obsttorte", 6360, 5160, ""), 28: ("Eis", 6720, 5640, ""),
-    30: ("Kekse", 6000, 6120, ""), 48: ("und", 6840, 6120, ""), 7: ("Käse", 7380, 6120, ""),
+    30: ("Kekse", 6000, 6120, ""), 48: ("und", 6930, 6120, ""), 7: ("Käse", 7450, 6120, ""),
     37: ("Kleingerichte", 6000, 6720, "heading"), 3: ("Butterbrote", 6240, 7320, ""),
     25: ("Chips", 6560, 7800, ""), 11: ("Kuchen", 6480, 8280, ""),
     39: ("Alkoholische Getränke", 9480, 600, "heading"), 2: ("Bier", 10920, 1320, ""), 4: ("Wein", 10920, 1800, ""),

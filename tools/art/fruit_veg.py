@@ -25,7 +25,8 @@ def berry(cx, cy, r, fill, seed):
 
 
 def raspberries():
-    return svg(160, 120, berry(44, 70, 34, "#d8315b", "#e9557a") + berry(116, 70, 34, "#d8315b", "#e9557a")
+    # The lower berry hangs below 120: the drawing is taller to hold it.
+    return svg(160, 127, berry(44, 70, 34, "#d8315b", "#e9557a") + berry(116, 70, 34, "#d8315b", "#e9557a")
                + berry(80, 82, 34, "#c4244c", "#e0466d"))
 
 
@@ -90,7 +91,8 @@ def celery():
                      for x, b, c in [(40, -6, "#a8d878"), (56, 0, "#bfe391"), (72, 6, "#a8d878")])
     leaves = "".join(f'<path d="M{x} {y} q-16 -24 2 -40 q18 14 -2 40 Z" fill="#5fae3c"/>' for x, y in
                      [(30, 58), (46, 46), (62, 40), (78, 44), (92, 52), (54, 30), (74, 26)])
-    return svg(130, 200, leaves + stalks)
+    # The tallest leaves reach above the stalks' tops: the drawing starts higher to hold them.
+    return svg(130, 218, f'<g transform="translate(0 18)">{leaves + stalks}</g>')
 
 
 def leek():
@@ -105,7 +107,8 @@ def champignons():
         return (f'<path d="M{x - 10 * s} {y} L{x - 8 * s} {y + 26 * s} Q{x} {y + 30 * s} {x + 8 * s} {y + 26 * s} L{x + 10 * s} {y} Z" fill="#efe6d6"/>'
                 f'<path d="M{x - 30 * s} {y + 4 * s} Q{x - 30 * s} {y - 30 * s} {x} {y - 30 * s} Q{x + 30 * s} {y - 30 * s} {x + 30 * s} {y + 4 * s} Q{x} {y + 10 * s} {x - 30 * s} {y + 4 * s} Z" fill="#f7f2ea"/>'
                 f'<ellipse cx="{x - 10 * s}" cy="{y - 16 * s}" rx="{7 * s}" ry="{4 * s}" fill="#fff" stroke="none"/>')
-    return svg(170, 110, cap(40, 66, 1.1) + cap(126, 70, 1.0) + cap(84, 78, 1.25))
+    # The big middle mushroom's stalk reaches below 110: the drawing is taller to hold it.
+    return svg(170, 117, cap(40, 66, 1.1) + cap(126, 70, 1.0) + cap(84, 78, 1.25))
 
 
 def bananas():

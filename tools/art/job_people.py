@@ -1209,7 +1209,9 @@ def firefighter():
             + head("medium", "#3a2a20", "short") + helmet + hose + nozzle + water
             + arm([(70, 214), (100, 300), (150, 350)], "#2f3f5a", "#3a3a40")
             + arm([(170, 214), (206, 260), (200, 296)], "#2f3f5a", "#3a3a40"))
-    return svg(320, body)
+    # The hose comes in from the left edge and the spray leaves at the right: the drawing is
+    # widened and shifted so that both stay inside it.
+    return svg(345, f'<g transform="translate(25 0)">{body}</g>')
 
 
 def technician():

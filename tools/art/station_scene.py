@@ -95,7 +95,8 @@ room(0, 4450, 2100, "waiting room", [
     window(4550, 1250, 1900, 2550),
     svg(f"<rect x='4700' y='3250' width='1500' height='120' fill='#8a6248' {STROKE}/><path d='M4800 3370 V3750 M6100 3370 V3750' stroke='{INK}' stroke-width='60'/>"
         f"<rect x='4700' y='2750' width='1500' height='120' fill='#8a6248' {STROKE}/>"),
-    icon("noto:woman-standing", (5300, 2100, 700, 1700)),
+    # She stands at the size of the people in the hall (the icon has room around its figure).
+    icon("noto:woman-standing", (4950, 1910, 1850, 1850)),
 ], top=1100)
 # Kiosk with newspapers and sweets.
 room(11, 6700, 1500, "kiosk", [
@@ -201,9 +202,9 @@ scene.region(9, (560, FEET - 2300, 780, 2300), "conductor", surface=True)
 scene.frame(9, (540, FEET - 2320, 820, 2340))
 scene.icon("noto:ticket", (1130, 7600, 380, 300), rotate=-15)
 scene.region(37, (1110, 7580, 420, 340), "ticket in the conductor's hand")
-scene.icon("station-backpacker", (1900, FEET - 2300, 900, 2300))
-scene.region(20, (1950, FEET - 2300, 800, 2300), "traveller")
-scene.frame(20, (1930, FEET - 2320, 840, 2340))
+scene.icon("station-backpacker", (1600, FEET - 2300, 1080, 2300))
+scene.region(20, (1700, FEET - 2300, 960, 2300), "traveller with his suitcase")
+scene.frame(20, (1680, FEET - 2320, 1000, 2340))
 scene.icon("noto:backpack", (2850, FEET - 800, 700, 800), shadow=True)
 scene.region(15, (2850, FEET - 820, 700, 820), "backpack")
 scene.frame(15, (2830, FEET - 840, 740, 860))
@@ -211,14 +212,16 @@ scene.icon("station-wheelchair", (3800, FEET - 2300, 1950, 2300))
 scene.region(32, (3800, FEET - 2300, 900, 2300), "traveller pushing the wheelchair")
 scene.region(18, (4750, FEET - 1900, 1000, 1900), "wheelchair")
 scene.frame(18, (4730, FEET - 1920, 1040, 1940))
-# A luggage trolley with two cases on it.
-scene.svg(f"<path d='M6100 {FEET - 250} H7500 L7700 {FEET - 1300}' fill='none' stroke='{INK}' stroke-width='70'/>"
-          f"<path d='M6100 {FEET - 250} H7500 L7700 {FEET - 1300}' fill='none' stroke='#9aa4ac' stroke-width='40'/>"
-          f"<rect x='6200' y='{FEET - 900}' width='1150' height='620' rx='60' fill='#6a8a3a' {STROKE}/>"
-          f"<rect x='6350' y='{FEET - 1350}' width='850' height='450' rx='60' fill='#e07a30' {STROKE}/>"
-          f"<circle cx='6250' cy='{FEET - 120}' r='110' fill='#3a3a3a' {STROKE}/><circle cx='7350' cy='{FEET - 120}' r='110' fill='#3a3a3a' {STROKE}/>")
-scene.region(21, (6050, FEET - 1400, 1700, 1400), "luggage trolley")
-scene.frame(21, (6030, FEET - 1420, 1740, 1440))
+# A luggage trolley with two cases on it, drawn at three quarters of its size so that it stands
+# whole above the quiz prompt's row (8610).
+scene.svg(f"<path d='M6300 8380 H7350 L7500 7592' fill='none' stroke='{INK}' stroke-width='56'/>"
+          f"<path d='M6300 8380 H7350 L7500 7592' fill='none' stroke='#9aa4ac' stroke-width='30'/>"
+          f"<rect x='6375' y='7892' width='862' height='465' rx='50' fill='#6a8a3a' {STROKE}/>"
+          f"<rect x='6488' y='7555' width='638' height='338' rx='50' fill='#e07a30' {STROKE}/>"
+          f"<circle cx='6412' cy='8478' r='82' fill='#3a3a3a' {STROKE}/>"
+          f"<circle cx='7238' cy='8478' r='82' fill='#3a3a3a' {STROKE}/>")
+scene.region(21, (6262, 7518, 1276, 1050), "luggage trolley")
+scene.frame(21, (6248, 7502, 1304, 1080))
 scene.icon("station-woman-case", (8000, FEET - 2300, 1110, 2300))
 scene.region(33, (8050, FEET - 2300, 570, 2300), "traveller (a woman)")
 scene.region(31, (8620, 8470, 440, 800), "her suitcase")

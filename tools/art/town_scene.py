@@ -42,6 +42,17 @@ def windows(x, y, cols, rows, w, h, gx, gy):
 scene.svg(f"<rect width='{W}' height='{H}' fill='url(#sky)'/>")
 scene.svg(f"<path d='M0 2300 Q900 1500 2200 2000 Q2900 2300 3100 {UP_PAVE} H0 Z' fill='#9fd36b' {STROKE}/>")
 scene.region(26, (0, 2300, 1250, UP_PAVE - 2300), "grass on the castle hill", surface=True)
+# The playground lies on a hill at the top right, under the label of its sentence: a slide and,
+# the swing frame of the park drawn smaller beside it.
+scene.svg(f"<path d='M10700 2700 Q11200 1150 12500 1200 Q13400 1230 {W} 1300 V2700 Z' fill='#9fd36b' {STROKE}/>"
+          "<ellipse cx='12500' cy='2080' rx='1300' ry='230' fill='#e8d6a8'/>")
+scene.icon("noto:playground-slide", (11350, 1330, 950, 820))
+SWING_TOP = 8250  # where the swing frame was first drawn; the group moves it onto the hill
+swing = (f"<path d='M2300 {SWING_TOP + 1000} L2600 {SWING_TOP} H3900 L4100 {SWING_TOP + 1000}' fill='none' stroke='{INK}' stroke-width='80'/>"
+         f"<path d='M2300 {SWING_TOP + 1000} L2600 {SWING_TOP} H3900 L4100 {SWING_TOP + 1000}' fill='none' stroke='#c0504d' stroke-width='50'/>"
+         f"<path d='M2950 {SWING_TOP} V{SWING_TOP + 650} M3250 {SWING_TOP} V{SWING_TOP + 650} M3450 {SWING_TOP} V{SWING_TOP + 650} M3750 {SWING_TOP} V{SWING_TOP + 650}' stroke='{INK}' stroke-width='18'/>"
+         f"<rect x='2900' y='{SWING_TOP + 650}' width='400' height='80' fill='#3a84c0' {STROKE}/><rect x='3400' y='{SWING_TOP + 650}' width='400' height='80' fill='#f2c230' {STROKE}/>")
+scene.svg(f"<g transform='translate(12450 1470) scale(0.7 0.68) translate(-2300 -{SWING_TOP})'>{swing}</g>")
 
 # The castle with its two flights of steps.
 scene.icon("noto:castle", (200, 200, 2200, 2000))
@@ -70,7 +81,12 @@ scene.region(98, (3300, 120, 1100, 1430), "church: spire with the cross")
 scene.region(101, (3550, 3250, 600, 1050), "church: door")
 scene.region(102, (4750, 2900, 600, 850), "church: window")
 scene.region(103, (4150, 1800, 1800, 800), "church: roof")
-scene.svg(f"<path d='M3600 4300 L4100 4300 Q4300 4500 4200 {UP_PAVE} H3300 Q3400 4500 3600 4300 Z' fill='#d9c4a0' {STROKE}/>")
+# The path to the church door is paved with flagstones, so that it reads as a path.
+flagstones = "".join(f"<rect x='{x}' y='{y}' width='{w}' height='{h}' rx='{rx}'/>" for x, y, w, h, rx in [
+    (3650, 4325, 190, 85, 25), (3860, 4325, 190, 85, 25), (3530, 4435, 210, 95, 28), (3760, 4435, 210, 95, 28),
+    (3990, 4435, 170, 95, 28), (3430, 4560, 230, 110, 30), (3680, 4560, 230, 110, 30), (3930, 4560, 240, 110, 30)])
+scene.svg(f"<path d='M3600 4300 L4100 4300 Q4300 4500 4200 {UP_PAVE} H3300 Q3400 4500 3600 4300 Z' fill='#d9c4a0' {STROKE}/>"
+          f"<g fill='#c2a77c' stroke='#8e7250' stroke-width='14'>{flagstones}</g>")
 scene.region(27, (3300, 4310, 1000, 380), "path to the church door")
 yard = "".join(f"<path d='M{x} {y} V{y - 350} Q{x} {y - 520} {x + 160} {y - 520} Q{x + 320} {y - 520} {x + 320} {y - 350} V{y} Z' fill='#b8b0a4' {STROKE}/>"
                f"<path d='M{x + 160} {y - 430} V{y - 200} M{x + 80} {y - 350} H{x + 240}' stroke='{INK}' stroke-width='24'/>"
@@ -214,19 +230,17 @@ for k, x in enumerate(bike_x[1:]):
     scene.region(halves[2 * k], (x, LFOOT - 700, 300, 700), "bicycle, back half")
     scene.region(halves[2 * k + 1], (x + 300, LFOOT - 700, 300 if k < 4 else 600, 700), "bicycle, front half")
 
-# Below the lower pavement: the playground, the lawn behind its wall, the camping site.
+# Below the lower pavement: a flower bed, the lawn behind its wall, the camping site.
 scene.svg(f"<rect y='{PARK}' width='{W}' height='{H - PARK}' fill='#9fd36b'/>"
-          f"<rect x='150' y='{PARK + 150}' width='4000' height='1150' rx='80' fill='#e8d6a8' {STROKE}/>")
+          f"<rect x='900' y='{PARK + 700}' width='2600' height='450' rx='200' fill='#8a5a3a' {STROKE}/>")
 # (The mode bar covers the picture from 9360 down: everything here ends above it.)
-scene.icon("noto:playground-slide", (300, PARK + 200, 1300, 1050))
-swing = (f"<path d='M2300 {PARK + 1250} L2600 {PARK + 250} H3900 L4100 {PARK + 1250}' fill='none' stroke='{INK}' stroke-width='80'/>"
-         f"<path d='M2300 {PARK + 1250} L2600 {PARK + 250} H3900 L4100 {PARK + 1250}' fill='none' stroke='#c0504d' stroke-width='50'/>"
-         f"<path d='M2950 {PARK + 250} V{PARK + 900} M3250 {PARK + 250} V{PARK + 900} M3450 {PARK + 250} V{PARK + 900} M3750 {PARK + 250} V{PARK + 900}' stroke='{INK}' stroke-width='18'/>"
-         f"<rect x='2900' y='{PARK + 900}' width='400' height='80' fill='#3a84c0' {STROKE}/><rect x='3400' y='{PARK + 900}' width='400' height='80' fill='#f2c230' {STROKE}/>")
-scene.svg(swing)
-scene.region(21, (150, PARK + 150, 4000, 1150), "playground with a slide and swings")
-scene.frame(21, (130, PARK + 130, 4040, 1190))
-SENTENCE_BOXES[5] = (120, PARK + 120, 4060, 1210)
+for name, box in [("noto:tulip", (1050, PARK + 350, 500, 600)), ("noto:sunflower", (1650, PARK + 300, 550, 650)),
+                  ("noto:tulip", (2300, PARK + 350, 500, 600)), ("noto:blossom", (2850, PARK + 450, 450, 500))]:
+    scene.icon(name, box)
+scene.icon("noto:deciduous-tree", (250, PARK + 150, 700, 1100))
+scene.region(21, (11250, 1300, 2550, 980), "playground with a slide and swings, on the hill")
+scene.frame(21, (11230, 1280, 2590, 1020))
+SENTENCE_BOXES[5] = (11120, 1280, 2760, 1040)
 scene.icon("noto:evergreen-tree", (4500, PARK + 150, 800, 1100))
 scene.icon("noto:deciduous-tree", (6800, PARK + 150, 1000, 1100))
 scene.svg(f"<ellipse cx='6000' cy='{PARK + 1000}' rx='500' ry='160' fill='#7fc3ec' {STROKE}/>")
@@ -250,7 +264,7 @@ for n in range(8):
 
 # Arrows beside the objects that carry one instead of a frame.
 ARROWS = [(0, (7000, 6400), "up"), (1, (7600, 1000), "right"), (2, (10200, 1100), "down"),
-          (3, (11750, 2250), "down"), (4, (13600, 2450), "down"), (7, (6300, 3150), "down"),
+          (3, (12370, 2700), "left"), (4, (13600, 3500), "down"), (7, (6300, 3150), "down"),
           (8, (7000, UP_PAVE + 30), "up"), (9, (7950, LOW_PAVE + 30), "up"), (10, (4300, 6290), "up"),
           (11, (12250, 5950), "down"), (12, (1200, 4700), "down"), (13, (9800, 5950), "down"),
           (22, (11280, FAR - 30), "up"), (24, (6100, 2300), "left"), (25, (1450, 2900), "right"),
