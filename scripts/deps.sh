@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build
     qt6-base-dev qt6-multimedia-dev libgl-dev
-    espeak-ng libespeak-ng-dev sox librsvg2-bin
+    espeak-ng libespeak-ng-dev sox librsvg2-bin python3
     pkg-config libsndfile1-dev libopusenc-dev libebur128-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core fonts-sil-andika
     xvfb xauth pulseaudio pulseaudio-utils
