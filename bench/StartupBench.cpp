@@ -293,10 +293,12 @@ int idle(const QString& appDir, int seconds) {
     runFor(500);
     if (run.program.app().musicOn)
         page.musicButton();
-    runFor(3000); // the output's way to rest
+    runFor(8000); // the output's way to rest, and what was begun ahead of time done
     printRest("on the index page, music off", seconds);
     QTest::mouseClick(page.pageSelector(Bathroom), Qt::LeftButton, {}, QPoint(5, 5));
-    runFor(4000); // the title sound, then the output's way to rest
+    // The title sound, the output's way to rest, and the topic's sounds and the next scenes
+    // made ahead (on a loaded machine that takes seconds).
+    runFor(10000);
     printRest("in a topic (Bathroom), music off", seconds);
     return 0;
 }

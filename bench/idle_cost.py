@@ -65,12 +65,14 @@ def main():
         s.sleep(500)
         s.click(page.x + 140, page.y + 644)  # "Musik an/aus": off
         s.move(page.x + 460, page.y + 20)  # the pointer rests where nothing answers it
-        s.sleep(3000)  # the output's way to rest
+        s.sleep(8000)  # the output's way to rest, and what was begun ahead of time done
         rest(s, s.proc.pid, 'on the index page, music off', seconds)
         s.click(page.x + 178, page.y + 315)  # "Das Badezimmer"
         s.sleep(500)
         s.move(5, 5)
-        s.sleep(4000)  # its title spoken, then the output's way to rest
+        # Its title spoken, the output's way to rest, and the topic's sounds and the next
+        # scenes decoded ahead (on a loaded machine that takes seconds).
+        s.sleep(10000)
         rest(s, s.proc.pid, 'in a topic (Bathroom), music off', seconds)
         if os.environ.get("IDLE_SHOT"):
             print(s.shot("topic"))

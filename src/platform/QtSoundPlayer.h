@@ -16,9 +16,10 @@ namespace wortblick {
 // cuts off the one that plays. Files are read and decoded only on a worker thread, never on
 // the thread that calls play(): a sound decoded already starts at once; any other cuts off the
 // sound that plays at once and starts as soon as the worker has decoded its first StreamBytes
-// (the rest follows while it plays), unless another play() came first. A file that cannot be
-// found or read gives the system beep. Decoded sounds are kept in a cache of at most
-// CacheBytes, filled ahead of time when prepare() names them.
+// (the worker hands it to the output itself, and the rest follows while it plays), unless
+// another play() came first. A file that cannot be found or read gives the system beep.
+// Decoded sounds are kept in a cache of at most CacheBytes, filled ahead of time when prepare()
+// names them.
 class QtSoundPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
@@ -36,24 +37,22 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
 
     // Blocks until the sounds named to prepare() are decoded (for benchmarks and tests).
     void waitPrepared() const { cache_.waitIdle(); }
-    // Blocks until the worker is idle, then hands what it read for play() to the output, as
-    // the event loop would (for tests).
+    // Blocks until the worker is idle, then gives the beeps it asked for, as the event loop
+    // would (for tests).
     void settle();
     bool isDecoded(const QString& name) const { return cache_.isKept(name); }
 
   private:
     std::optional<QByteArray> load(const QString& name);
-    void streamed(const QString& name, qsizetype from, const QByteArray& samples);
-    void arrived(const QString& name, const std::optional<QByteArray>& samples);
-    void await(const QString& name);
+    void hand(const QString& name, const QByteArray& soFar, bool whole);
+    void failed(const QString& name);
 
     SoundFinder sounds_;
     std::unique_ptr<SoundOutput> ownOutput_;
-    SoundOutput& output_;
-    QString awaited_;      // the sound play() asked for that the worker is reading
-    qsizetype handed_ = 0; // how much of it went to the output while it was decoded
-    mutable std::mutex awaitedMutex_;
-    QString workerAwaited_;        // awaited_, for the worker: it streams only what is waited for
+    SoundOutput& output_; // called with awaitedMutex_ held, on this thread or the worker
+    std::mutex awaitedMutex_;
+    QString awaited_;              // the sound play() asked for that the worker is reading
+    qsizetype handed_ = 0;         // how much of it the output has
     AheadCache<QByteArray> cache_; // samples in the output's format, by sound name
 };
 

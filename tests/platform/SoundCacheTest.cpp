@@ -153,9 +153,12 @@ class SoundCacheTest : public QObject {
         for (int i = 0; i < 100; ++i)
             many << QStringLiteral("Other%1.wav").arg(i);
         player.prepare(many);
-        QTRY_COMPARE(output.sent.size(), 4);
-        QCOMPARE(output.sent,
-                 (QStringList{"0 play ", "0 play ", "0 play ", "0 play " + int16s({'B'}).toHex()}));
+        player.settle();
+        // Each play() cut off what played (A may have been read before the next came).
+        const QStringList& sent = output.sent;
+        QCOMPARE(sent.count("0 play "), 3);
+        QCOMPARE(sent.lastIndexOf("0 play "), sent.size() - 2);
+        QCOMPARE(sent.last(), "0 play " + int16s({'B'}).toHex());
     }
 
     // A long sound that was not decoded ahead starts with its first samples and is continued
