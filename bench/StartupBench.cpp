@@ -7,8 +7,9 @@
 //   wortblick_bench --title-child   (internal) starts like the program, prints when painted
 //   wortblick_bench --sound-child   (internal) plays a fixed schedule of sounds, printing each
 //                                   one's due time (CLOCK_MONOTONIC, ms) as its timer fires
-//   wortblick_bench --idle [seconds] the sound path at rest: one word, then the share of a core
-//                                   used and the threads' context switches a second (30 s)
+//   wortblick_bench --idle [seconds] the program at rest on the index page with the music off,
+//                                   then in a topic: the share of a core used and the
+//                                   threads' context switches a second (30 s each)
 
 #include "Program.h"
 #include "app/IndexPage.h"
@@ -25,9 +26,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -230,8 +234,8 @@ int soundChild(const QString& appDir) {
     return QCoreApplication::exec();
 }
 
-// The process's CPU time in ms and the context switches of all its threads so far.
-std::pair<double, qint64> processWork() {
+// The process's CPU time in ms so far, and the context switches of each of its threads.
+std::pair<double, QHash<QString, qint64>> processWork() {
     double cpuMs = 0;
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (stat.open(QIODevice::ReadOnly)) {
@@ -239,7 +243,7 @@ std::pair<double, qint64> processWork() {
         const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
         cpuMs = (f.value(11).toDouble() + f.value(12).toDouble()) * 1000.0 / 100.0;
     }
-    qint64 switches = 0;
+    QHash<QString, qint64> switches;
     for (const QString& task :
          QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(QStringLiteral("/proc/self/task/%1/status").arg(task));
@@ -248,33 +252,54 @@ std::pair<double, qint64> processWork() {
         for (const QByteArray& l : status.readAll().split('\n')) {
             if (l.startsWith("voluntary_ctxt_switches:") ||
                 l.startsWith("nonvoluntary_ctxt_switches:"))
-                switches += l.mid(l.indexOf(':') + 1).trimmed().toLongLong();
+                switches[task] += l.mid(l.indexOf(':') + 1).trimmed().toLongLong();
         }
     }
     return {cpuMs, switches};
 }
 
-int idle(const QString& appDir, int seconds) {
-    RealPlatform machine(appDir);
-    QWidget window;
-    window.resize(400, 300);
-    window.show();
-    Timer word(machine.clock, 500);
-    word.onTimeout([&] {
-        word.stop();
-        machine.sound.play(QStringLiteral("gen101.wav"));
-    });
-    word.start();
-    QTest::qWait(3000); // the word, then the output's way to rest
+// Runs the event loop alone for ms, as the program's own loop would (QTest::qWait would add
+// its own wakeups: it sleeps 10 ms at a time between rounds of events).
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void printRest(const char* where, int seconds) {
     const auto [cpuBefore, switchesBefore] = processWork();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(seconds * 1000);
+    runFor(seconds * 1000);
     const auto [cpuAfter, switchesAfter] = processWork();
     const double elapsed = double(clock.elapsed());
-    std::printf("at rest over %d s: %.2f %% of a core, %.1f context switches a second\n", seconds,
-                100.0 * (cpuAfter - cpuBefore) / elapsed,
-                double(switchesAfter - switchesBefore) * 1000.0 / elapsed);
+    // Threads alive at the end; one that ended meanwhile takes its count with it.
+    qint64 switches = 0;
+    for (auto it = switchesAfter.begin(); it != switchesAfter.end(); ++it)
+        switches += it.value() - switchesBefore.value(it.key());
+    std::printf("at rest %s over %d s: %.2f %% of a core, %.1f context switches a second\n", where,
+                seconds, 100.0 * (cpuAfter - cpuBefore) / elapsed,
+                double(switches) * 1000.0 / elapsed);
+    std::fflush(stdout);
+}
+
+// The program at rest: the index page with the music switched off, then a topic open after
+// its title was spoken.
+int idle(const QString& appDir, int seconds) {
+    Run run(appDir);
+    IndexPage& page = run.start.indexPage();
+    run.start.titles().hide();
+    page.show();
+    runFor(500);
+    if (run.program.app().musicOn)
+        page.musicButton();
+    runFor(8000); // the output's way to rest, and what was begun ahead of time done
+    printRest("on the index page, music off", seconds);
+    QTest::mouseClick(page.pageSelector(Bathroom), Qt::LeftButton, {}, QPoint(5, 5));
+    // The title sound, the output's way to rest, and the topic's sounds and the next scenes
+    // made ahead (on a loaded machine that takes seconds).
+    runFor(10000);
+    printRest("in a topic (Bathroom), music off", seconds);
     return 0;
 }
 

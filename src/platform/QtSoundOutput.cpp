@@ -33,10 +33,12 @@ class SampleFeed {
         std::lock_guard lock(mutex_);
         samples_ = samples;
         at_ = 0;
-        if (asleep_ && wake_ && !samples_.isEmpty()) {
-            asleep_ = false;
-            wake_();
-        }
+        wakeForSound();
+    }
+    void appendSamples(const QByteArray& samples) {
+        std::lock_guard lock(mutex_);
+        samples_ += samples;
+        wakeForSound();
     }
     // Fills data; true when any of it was sound.
     bool fill(char* data, qsizetype size) {
@@ -68,6 +70,13 @@ class SampleFeed {
     }
 
   private:
+    void wakeForSound() {
+        if (asleep_ && wake_ && !samples_.isEmpty()) {
+            asleep_ = false;
+            wake_();
+        }
+    }
+
     std::mutex mutex_;
     QByteArray samples_;
     qsizetype at_ = 0;
@@ -161,6 +170,10 @@ QtSoundOutput::~QtSoundOutput() {
 
 void QtSoundOutput::play(const QByteArray& samples) {
     feed_->setSamples(samples);
+}
+
+void QtSoundOutput::append(const QByteArray& samples) {
+    feed_->appendSamples(samples);
 }
 
 void QtSoundOutput::beep() {

@@ -21,6 +21,7 @@ class QtSoundOutput : public SoundOutput {
     QtSoundOutput();
     ~QtSoundOutput() override;
     void play(const QByteArray& samples) override;
+    void append(const QByteArray& samples) override;
     void beep() override;
 
   private:

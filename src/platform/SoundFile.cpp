@@ -49,7 +49,7 @@ sf_count_t tell(void* user) {
 
 } // namespace
 
-std::optional<QByteArray> SoundFile::decode(const QString& path) {
+std::optional<QByteArray> SoundFile::decode(const QString& path, const Progress& progress) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         return std::nullopt;
@@ -57,21 +57,30 @@ std::optional<QByteArray> SoundFile::decode(const QString& path) {
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes)
         return std::nullopt;
-    return decodeBytes(bytes);
+    return decodeBytes(bytes, progress);
 }
 
-std::optional<QByteArray> SoundFile::decodeBytes(const QByteArray& bytes) {
+std::optional<QByteArray> SoundFile::decodeBytes(const QByteArray& bytes,
+                                                 const Progress& progress) {
     Memory memory{bytes};
     SF_VIRTUAL_IO io{length, seek, read, write, tell};
     SF_INFO info{};
     SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!sound)
         return std::nullopt;
+    // Opus decodes at any of its rates: one made at another rate is decoded at the output's
+    // by libopus itself. Other formats must be at the output's rate: no resampler is loaded.
+    int rate = SoundOutput::format().sampleRate();
+    if ((info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_OPUS && info.samplerate != rate &&
+        sf_command(sound, SFC_SET_ORIGINAL_SAMPLERATE, &rate, sizeof rate) == SF_TRUE)
+        sf_command(sound, SFC_GET_CURRENT_SF_INFO, &info, sizeof info);
     const int channels = info.channels;
     std::optional<QByteArray> out;
     if (info.samplerate == SoundOutput::format().sampleRate() && channels >= 1 && channels <= 8) {
         constexpr sf_count_t ChunkFrames = 4096;
         std::vector<short> chunk(size_t(ChunkFrames * channels));
+        // Ogg and WAV headers give the length; a sound said to be too long is not streamed.
+        const bool tell = progress && info.frames > 0 && info.frames * 2 <= MaxSampleBytes;
         QByteArray samples;
         bool tooLong = false;
         sf_count_t got;
@@ -88,6 +97,8 @@ std::optional<QByteArray> SoundFile::decodeBytes(const QByteArray& bytes) {
                     sum += chunk[size_t(f * channels + c)];
                 qToLittleEndian(qint16(sum / channels), samples.data() + at + f * 2);
             }
+            if (tell)
+                progress(samples);
         }
         if (!tooLong && !samples.isEmpty())
             out = std::move(samples);

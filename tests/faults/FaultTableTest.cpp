@@ -126,6 +126,7 @@ class WatchedPlayer : public SoundPlayer, private SoundOutput {
 
   private:
     void play(const QByteArray&) override {}
+    void append(const QByteArray&) override {}
     void beep() override { beeped << current_; }
 
     QString current_;

@@ -43,12 +43,20 @@ QByteArray wav(int channels, int rate, int bits, const QByteArray& data) {
     return out + size + data;
 }
 
-// Remembers what the player sends, stamped with the number of the play() call it came in.
+// Remembers what the player sends, stamped with the number of the play() call it came in;
+// samples appended count as part of the sound they continue.
 struct RecordingOutput : SoundOutput {
     int call = 0;
     QStringList sent;
+    QList<qsizetype> pieces; // of the last sound played: its first samples, then each added
     void play(const QByteArray& samples) override {
         sent << QStringLiteral("%1 play %2").arg(call).arg(QString::fromLatin1(samples.toHex()));
+        pieces = {samples.size()};
+    }
+    void append(const QByteArray& samples) override {
+        QVERIFY(!sent.isEmpty() && sent.last().contains(" play "));
+        sent.last() += QString::fromLatin1(samples.toHex());
+        pieces << samples.size();
     }
     void beep() override { sent << QStringLiteral("%1 beep").arg(call); }
 };
@@ -145,9 +153,37 @@ class SoundCacheTest : public QObject {
         for (int i = 0; i < 100; ++i)
             many << QStringLiteral("Other%1.wav").arg(i);
         player.prepare(many);
-        QTRY_COMPARE(output.sent.size(), 4);
-        QCOMPARE(output.sent,
-                 (QStringList{"0 play ", "0 play ", "0 play ", "0 play " + int16s({'B'}).toHex()}));
+        player.settle();
+        // Each play() cut off what played (A may have been read before the next came).
+        const QStringList& sent = output.sent;
+        QCOMPARE(sent.count("0 play "), 3);
+        QCOMPARE(sent.lastIndexOf("0 play "), sent.size() - 2);
+        QCOMPARE(sent.last(), "0 play " + int16s({'B'}).toHex());
+    }
+
+    // A long sound that was not decoded ahead starts with its first samples and is continued
+    // while the rest is decoded; what is heard is the whole sound, once.
+    void aLongSoundPlaysWhileItIsDecoded() {
+        QTemporaryDir dir;
+        QByteArray samples;
+        for (int i = 0; i < Rate * 3; ++i)
+            samples += int16s({qint16(i * 7)});
+        QFile f(dir.filePath("Music.wav"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wav(1, Rate, 16, samples));
+        f.close();
+        RecordingOutput output;
+        QtSoundPlayer player(AssetFinder(dir.path()), output);
+        player.play("Music.wav");
+        player.settle();
+        QCOMPARE(output.sent, (QStringList{"0 play ", "0 play " + samples.toHex()}));
+        QVERIFY2(output.pieces.size() > 2 && output.pieces.first() <= samples.size() / 4,
+                 qPrintable(QStringLiteral("%1 pieces, the first %2 bytes")
+                                .arg(output.pieces.size())
+                                .arg(output.pieces.first())));
+        QVERIFY(player.isDecoded("Music.wav"));
+        player.play("Music.wav"); // decoded: all at once
+        QCOMPARE(output.pieces, QList<qsizetype>{samples.size()});
     }
 
     // The event loop keeps answering while a 600 MB sound is asked for, and the sound beeps.

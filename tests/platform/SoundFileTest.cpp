@@ -95,9 +95,16 @@ class SoundFileTest : public QObject {
             QCOMPARE(samplesOf(*got), samples);
     }
 
-    // Opus keeps the sound's length, not its samples.
+    // Opus keeps the sound's length, not its samples; one made at another of its rates is
+    // decoded at the output's, as long as it was.
+    void opusKeepsTheLength_data() {
+        QTest::addColumn<int>("rate");
+        for (int rate : {Rate, 48000, 16000, 8000})
+            QTest::addRow("%d Hz", rate) << rate;
+    }
     void opusKeepsTheLength() {
-        const QByteArray ogg = written(opus, 1, Rate, tone(Rate));
+        QFETCH(int, rate);
+        const QByteArray ogg = written(opus, 1, rate, tone(rate));
         const std::optional<QByteArray> whole = SoundFile::decodeBytes(ogg);
         QVERIFY(whole);
         QVERIFY2(qAbs(whole->size() / 2 - Rate) < Rate / 50, QByteArray::number(whole->size()));

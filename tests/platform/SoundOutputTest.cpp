@@ -149,16 +149,20 @@ class SoundOutputTest : public QObject {
         QVERIFY2(recorded.size() >= Rate / 5 * 2, "the monitor records nothing");
 
         QtSoundPlayer player{AssetFinder(QStringLiteral(WORTBLICK_SOUNDS_DIR))};
-        // The music is decoded ahead, as the index page has it decoded before it plays it: a
-        // sound that was never decoded starts only when the worker has read it, and the long
-        // music takes the worker about 100 ms (more under the sanitizers), which would shorten
-        // what is heard of it before the cut.
-        player.prepare({QStringLiteral("Music.wav")});
-        player.waitPrepared();
-        // 1. A word alone.
+        // 1. A word alone, while the sound server's mixer shows who plays it.
         player.play(word);
-        QTest::qWait(wordMs + 500);
-        // 2. The long music, cut off after half a second by a short word.
+        QTest::qWait(200);
+        QProcess pactl;
+        pactl.start("pactl", {"--server=" + server_, "list", "sink-inputs"});
+        QVERIFY(pactl.waitForFinished(5000));
+        const QString streams = QString::fromUtf8(pactl.readAllStandardOutput());
+        for (const char* property :
+             {"application.name = \"Wortblick\"",
+              "application.icon_name = \"org.wortblick.Wortblick\"", "media.role = \"game\""})
+            QVERIFY2(streams.contains(QLatin1String(property)), qPrintable(streams));
+        QTest::qWait(wordMs + 300);
+        // 2. The long music, never decoded before: it starts while the worker decodes the
+        // rest, and is cut off after half a second by a short word.
         player.play("Music.wav");
         QTest::qWait(500);
         player.play(praise);
