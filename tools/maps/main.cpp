@@ -822,6 +822,25 @@ bool generate(const Atlas& atlas, const QJsonObject& description, QJsonObject* s
                 cellRegion[middle.y() * grid.w + middle.x()] = c.regions.first();
         }
     }
+    // Open water that no sea takes, along a coast, goes to the country on the coast: a child
+    // who points at a city on the shore (Lima) is a cell off the land as often as on it.
+    QSet<int> countryRegions;
+    for (const Country& c : std::as_const(gen.countries))
+        for (int i : c.regions)
+            countryRegions.insert(i);
+    const QList<int> claimed = cellRegion;
+    for (int y = 1; y + 1 < grid.h; ++y)
+        for (int x = 1; x + 1 < grid.w; ++x) {
+            if (claimed[y * grid.w + x] >= 0 || landGrid.at(x, y) >= 0 || isClear(x, y))
+                continue;
+            for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const int next = claimed[(y + d.y()) * grid.w + x + d.x()];
+                if (countryRegions.contains(next)) {
+                    cellRegion[y * grid.w + x] = next;
+                    break;
+                }
+            }
+        }
     // An arrow's tip lies in its country: the cell under it names that country.
     for (const QJsonValue& a : std::as_const(gen.arrows)) {
         const QPoint tip(a["at"][0].toInt() / Cell, a["at"][1].toInt() / Cell);
