@@ -16,10 +16,18 @@ namespace wortblick {
 enum class FrameShape { Rect, Rounded, Oval };
 enum class ArrowDirection { Up, Down, Left, Right };
 
-// A click region: index as in the topic's word table; later regions lie on top.
+// A click region: index as in the topic's word table; later regions lie on top. The rect is the
+// region's box (where its label and marks go); a region with an outline is pointed at inside
+// the outline only: inside an odd number of its polygons, so a polygon within another is a hole.
+using ScenePolygon = QList<QPoint>; // corners in twips; the last joins the first
+
 struct SceneRegion {
     int index = 0;
     QRect rect;
+    QList<ScenePolygon> outline; // empty: the rect is the click area
+    QRect outlineBox;            // the bounding box of the outline, to pass most points by quickly
+
+    bool contains(QPoint twips) const;
 };
 
 // A mark frame (Shape2 of a framed region) or a sentence frame (Shape1 of a sentence number).
@@ -69,7 +77,15 @@ struct SceneLayout {
     const SceneControl* control(const QString& name, int index = -1) const;
 };
 
-// Reads the geometry from a scene file's text; nullopt with a message for a malformed file.
+// Whether two edges of a closed polygon cross or overlap. Edges may meet at a common corner
+// (as where a traced outline passes the same point twice), but not cross there.
+bool polygonCrossesItself(const ScenePolygon& polygon);
+
+// Whether the point lies inside the polygon (an edge's left or top side counts as inside).
+bool polygonContains(const ScenePolygon& polygon, QPoint point);
+
+// Reads the geometry from a scene file's text; nullopt with a message for a malformed file
+// (with its line and column where the fault can be pointed at).
 std::optional<SceneLayout> parseSceneLayout(const QByteArray& json, QString* error = nullptr);
 
 // The scene of a topic screen by its form name ("Bathroom"), from the scene files built into

@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 namespace wortblick {
 
@@ -19,6 +20,27 @@ void makeDecoration(QWidget* w, const QRect& rect) {
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeTwips(w, rect.x(), rect.y(), rect.width(), rect.height());
     w->hide();
+}
+
+// A click region's frame covers its rect; with an outline, it covers the outline as well and
+// takes the pointer only inside the outline (the frames beneath take it elsewhere). Positions
+// stay measured from the rect, where the region's label and marks are placed from.
+void placeClickFrame(ClickLabel& frame, const SceneRegion& region) {
+    const QRect box = region.rect.united(region.outlineBox);
+    placeTwips(&frame, box.x(), box.y(), box.width(), box.height());
+    if (region.outline.isEmpty())
+        return;
+    const QPoint origin = frame.geometry().topLeft();
+    QRegion mask;
+    for (const ScenePolygon& polygon : region.outline) {
+        QPolygon inPixels;
+        inPixels.reserve(polygon.size());
+        for (const QPoint& p : polygon)
+            inPixels << px(p) - origin;
+        mask ^= QRegion(inPixels, Qt::OddEvenFill);
+    }
+    frame.setMask(mask);
+    frame.reportOrigin = twips(origin) - region.rect.topLeft();
 }
 
 // A frame 4 pixels wide around an object or the part of the scene a sentence is about.
@@ -105,8 +127,7 @@ SceneMarks::SceneMarks(PictureBox& picture1, const SceneLayout& layout, const To
     for (const SceneRegion& region : layout.regions) {
         auto* frame = new ClickLabel(&picture1);
         frame->setObjectName(QStringLiteral("ClickFrame(%1)").arg(region.index));
-        placeTwips(frame, region.rect.x(), region.rect.y(), region.rect.width(),
-                   region.rect.height());
+        placeClickFrame(*frame, region);
         clickFrames_.append(frame);
         clickFrameByIndex_.insert(region.index, frame);
     }

@@ -57,8 +57,9 @@ void WordsController::regionHovered(int region, QPoint at) {
 
 void WordsController::labelStep() {
     labelTimer1.stop();
-    if (const std::optional<QString> word = wordTable(stage_.topicIndex()).entry(currentWordIndex_))
-        currentWord_ = *word;
+    // A place without a word (land or sea the topic does not name) has no label: the word of
+    // the place shown before must not stay.
+    currentWord_ = wordTable(stage_.topicIndex()).entry(currentWordIndex_).value_or(QString());
     if (currentWord_.isEmpty() && !rules_.showsEmptyWords)
         return;
     const QString end =

@@ -36,7 +36,7 @@ class WordsController : public ModeController {
     int currentRegion_ = 0;
     int currentWordIndex_ = 0; // the index the word is looked up by (a topic may shift it)
     QPoint hoverAt_;           // twips inside the current region
-    QString currentWord_;      // a region without a word entry keeps the word looked up last
+    QString currentWord_;      // empty for a region without a word entry
     QString soundName_;
 };
 

@@ -65,7 +65,7 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
     pointerReported_ = true;
     if (onMove)
-        onMove(twips(event->position().toPoint()));
+        onMove(twips(event->position().toPoint()) + reportOrigin);
 }
 
 void ClickLabel::enterEvent(QEnterEvent* event) {

@@ -38,6 +38,9 @@ class ClickLabel : public QLabel {
 
     std::function<void(QPoint twipsPos)> onMove;
     std::function<void(Qt::MouseButton)> onClick;
+    // Twips added to the positions reported: for a label that reaches beyond the box its
+    // positions are measured from (a click region whose outline is larger than its rect).
+    QPoint reportOrigin;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

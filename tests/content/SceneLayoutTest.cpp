@@ -47,6 +47,98 @@ class SceneLayoutTest : public QObject {
         QCOMPARE(s->regionAt({1000, 1000}), -1); // right and bottom edges are outside
     }
 
+    // An outline decides where the pointer is over its region: inside an odd number of its
+    // polygons (a polygon inside another is a hole); the rect no longer counts. The later
+    // region still wins where two overlap.
+    void outlinesDecideWhereARegionIs_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("region");
+        QTest::newRow("in the L's foot") << QPoint(800, 900) << 2;
+        QTest::newRow("in the L's stem") << QPoint(100, 100) << 2;
+        QTest::newRow("in the L's rect but beside it") << QPoint(800, 300) << 1;
+        QTest::newRow("in the hole of the second polygon") << QPoint(1500, 1500) << 1;
+        QTest::newRow("on the second polygon's ring") << QPoint(1250, 1500) << 2;
+        QTest::newRow("later outline on top") << QPoint(150, 850) << 3;
+        QTest::newRow("outside all") << QPoint(1900, 100) << -1;
+    }
+    void outlinesDecideWhereARegionIs() {
+        QFETCH(QPoint, point);
+        QFETCH(int, region);
+        QString error;
+        const auto s = parseSceneLayout(R"({"picture": [2000, 2000], "regions": [
+            {"i": 1, "rect": [0, 0, 1800, 1800]},
+            {"i": 2, "rect": [0, 0, 1000, 1000], "outline": [
+                [0, 0, 200, 0, 200, 800, 1000, 800, 1000, 1000, 0, 1000],
+                [1200, 1200, 1800, 1200, 1800, 1800, 1200, 1800, 1200, 1200],
+                [1300, 1300, 1700, 1300, 1700, 1700, 1300, 1700]]},
+            {"i": 3, "rect": [100, 800, 100, 100], "outline": [[100, 800, 200, 800, 150, 900]]}]})",
+                                        &error);
+        QVERIFY2(s, qPrintable(error));
+        QCOMPARE(s->regions[1].rect, QRect(0, 0, 1000, 1000)); // the box stays as written
+        QCOMPARE(s->regionAt(point), region);
+    }
+
+    void polygonsThatCrossThemselves_data() {
+        QTest::addColumn<ScenePolygon>("polygon");
+        QTest::addColumn<bool>("crosses");
+        QTest::newRow("square") << ScenePolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}) << false;
+        QTest::newRow("bow tie") << ScenePolygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}}) << true;
+        QTest::newRow("folds back on an edge")
+            << ScenePolygon({{0, 0}, {10, 0}, {5, 0}, {5, 10}}) << true;
+        QTest::newRow("corner on another edge")
+            << ScenePolygon({{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}) << true;
+        QTest::newRow("edges overlap along a line")
+            << ScenePolygon({{0, 0}, {10, 0}, {10, 5}, {2, 5}, {2, 0}, {8, 0}, {8, -5}, {0, -5}})
+            << true;
+        // Two squares meeting corner to corner, traced as one ring: a touch, not a crossing.
+        QTest::newRow("touch at a corner")
+            << ScenePolygon(
+                   {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}})
+            << false;
+        QTest::newRow("a long ring with a crossing far apart")
+            << ScenePolygon(
+                   {{0, 0}, {100, 0}, {100, 10}, {60, 10}, {60, -10}, {50, -10}, {50, 20}, {0, 20}})
+            << true;
+    }
+    void polygonsThatCrossThemselves() {
+        QFETCH(ScenePolygon, polygon);
+        QFETCH(bool, crosses);
+        QCOMPARE(polygonCrossesItself(polygon), crosses);
+    }
+
+    // A bad outline names its line and column and the polygon or point at fault.
+    void refusesBadOutlines_data() {
+        QTest::addColumn<QByteArray>("outline");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two points") << QByteArray("[[10, 10, 20, 20]]")
+                                    << "line 3, column 48: regions[0].outline[0]: fewer than three";
+        QTest::newRow("three points, one repeated")
+            << QByteArray("[[10, 10, 20, 20, 20, 20]]") << "outline[0]: fewer than three";
+        QTest::newRow("point outside the picture")
+            << QByteArray("[[10, 10, 20, 20, 10, 20],\n      [10, 10, 50, 10, 50, 101]]")
+            << "line 4, column 24: regions[0].outline[1][4]: point 50, 101 lies outside";
+        QTest::newRow("negative point")
+            << QByteArray("[[10, 10, -1, 20, 10, 20]]") << "outline[0][2]: point -1, 20";
+        QTest::newRow("self-crossing")
+            << QByteArray("[[0, 0, 10, 0, 10, 10, 5, 0, 0, 10]]")
+            << "line 3, column 48: regions[0].outline[0]: its edges cross";
+        QTest::newRow("odd count") << QByteArray("[[0, 0, 10, 0, 10]]") << "not a list of x, y";
+        QTest::newRow("not whole")
+            << QByteArray("[[0, 0, 10.5, 0, 10, 10]]") << "outline[0][2]: not a whole number";
+        QTest::newRow("no polygon") << QByteArray("[]") << "outline: no polygon";
+        QTest::newRow("not a list") << QByteArray("{}") << "outline: not a list";
+    }
+    void refusesBadOutlines() {
+        QFETCH(QByteArray, outline);
+        QFETCH(QString, message);
+        const QByteArray json = "{\"picture\": [100, 100],\n  \"regions\": [\n"
+                                "    {\"i\": 1, \"rect\": [0, 0, 9, 9], \"outline\": " +
+                                outline + "}]}";
+        QString error;
+        QVERIFY(!parseSceneLayout(json, &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
     void arrowTipTouchesItsPoint_data() {
         QTest::addColumn<QString>("dir");
         QTest::addColumn<QRect>("box");

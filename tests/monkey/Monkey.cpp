@@ -509,6 +509,9 @@ class Monkey {
             if (!w || w->isWindow() || w == screen.label() || w->isHidden() ||
                 w->testAttribute(Qt::WA_TransparentForMouseEvents) || !w->geometry().contains(at))
                 continue;
+            // A region with an outline takes the pointer only inside it, as Qt does.
+            if (!w->mask().isEmpty() && !w->mask().contains(at - w->pos()))
+                continue;
             const qsizetype k = screen.marks().clickFrames().indexOf(qobject_cast<ClickLabel*>(w));
             return k >= 0 ? screen.scene().regions[k].index : -1;
         }

@@ -266,8 +266,8 @@ class WordsModeTest : public QObject {
         QCOMPARE(f.app.progress.listenedToWords[topic], !sound.isEmpty());
     }
 
-    // A region without an entry shows the word looked up last, or nothing on a fresh screen;
-    // an empty entry shows nothing.
+    // A region without an entry shows nothing, on a fresh screen and after another word
+    // showed (that word must not stay); an empty entry shows nothing.
     void regionsWithoutWords() {
         const QByteArray bodyScene = R"({"picture": [13935, 9999], "regions": [
             {"i": 0, "rect": [1500, 1500, 1500, 1500]},
@@ -279,12 +279,10 @@ class WordsModeTest : public QObject {
         QVERIFY(!f.labelShows());
         f.moveOver(0, {10, 10});
         f.clock.advance(300);
-        const QString word = s.label()->text();
-        QCOMPARE(word, " " + *wordTable(Body).entry(0) + " ");
+        QCOMPARE(s.label()->text(), " " + *wordTable(Body).entry(0) + " ");
         f.moveOver(32, {10, 10});
         f.clock.advance(300);
-        QVERIFY(f.labelShows());
-        QCOMPARE(s.label()->text(), word);
+        QVERIFY(!f.labelShows());
 
         ScreenFixture farm;
         farm.open(Farm, oneRegionScene(33, QRect(1500, 1500, 1500, 1500)));

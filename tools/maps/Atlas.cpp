@@ -126,6 +126,8 @@ MapProjection MapProjection::fromJson(const QJsonObject& o) {
     p.lat1_ = o["parallels"][0].toDouble();
     p.lat2_ = o["parallels"][1].toDouble();
     p.scale_ = o["scale"].toDouble(1);
+    p.stretch_ = o["stretch"].toBool() || o.contains("scaleY");
+    p.scaleY_ = o["scaleY"].toDouble(p.scale_);
     p.offset_ = QPointF(o["offset"][0].toDouble(), o["offset"][1].toDouble());
     return p;
 }
@@ -137,6 +139,8 @@ QJsonObject MapProjection::toJson() const {
                   {"offset", pair(offset_.x(), offset_.y())}};
     if (conic_)
         o["parallels"] = pair(lat1_, lat2_);
+    if (stretch_)
+        o["scaleY"] = scaleY_;
     return o;
 }
 
@@ -157,7 +161,8 @@ QPointF MapProjection::plane(QPointF lonLat) const {
 }
 
 QPointF MapProjection::project(QPointF lonLat) const {
-    return plane(lonLat) * scale_ + offset_;
+    const QPointF p = plane(lonLat);
+    return QPointF(p.x() * scale_, p.y() * scaleY_) + offset_;
 }
 
 QPainterPath MapProjection::path(const QList<Ring>& rings) const {
@@ -206,8 +211,13 @@ void MapProjection::fit(const QRectF& box, const QRectF& target) {
             top = qMin(top, p.y()), bottom = qMax(bottom, p.y());
         }
     const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
-    scale_ = qMin(target.width() / bounds.width(), target.height() / bounds.height());
-    offset_ = target.center() - bounds.center() * scale_;
+    scale_ = scaleY_ = qMin(target.width() / bounds.width(), target.height() / bounds.height());
+    // A stretched map fills the target's height as well: a world drawn twice as wide as high
+    // on a picture that is one and a half times as wide would leave a wide band empty.
+    if (stretch_)
+        scaleY_ = target.height() / bounds.height();
+    offset_ =
+        target.center() - QPointF(bounds.center().x() * scale_, bounds.center().y() * scaleY_);
 }
 
 } // namespace wortblick::maps

@@ -34,7 +34,8 @@ class Atlas {
 
 // A projection from degrees onto twips of a picture: the projection's own plane, then scaled
 // and moved. Written into a scene file as {"projection": "robinson" | "conic", "centre":
-// [lon, lat], "parallels": [lat1, lat2], "scale": s, "offset": [x, y]}.
+// [lon, lat], "parallels": [lat1, lat2], "scale": s, "offset": [x, y]}; a map description's
+// "stretch": true fits it to the whole target, scaled further upright ("scaleY": s).
 class MapProjection {
   public:
     static MapProjection fromJson(const QJsonObject& o);
@@ -54,6 +55,8 @@ class MapProjection {
     bool conic_ = false;
     double lon0_ = 0, lat0_ = 0, lat1_ = 0, lat2_ = 0;
     double scale_ = 1;
+    double scaleY_ = 1;
+    bool stretch_ = false;
     QPointF offset_;
 };
 

@@ -8,6 +8,7 @@
 // changing a map description.
 
 #include "Atlas.h"
+#include "CellOutline.h"
 #include "content/SceneLayout.h"
 #include "content/TopicCatalogue.h"
 #include "content/Vocabulary.h"
@@ -191,17 +192,19 @@ struct Grid {
     }
 };
 
+// `fine`: drawn so many times finer than the grid and read at each cell's middle. Drawn at the
+// grid's own size, a cell may go to a neighbour though its middle lies well inside a country.
 Grid rasterise(const QStringList& codes, const QList<QPainterPath>& paths, QSize picture,
-               const QSet<int>& onTop) {
+               const QSet<int>& onTop, int fine = 1) {
     Grid g;
     g.codes = codes;
     g.w = (picture.width() + Cell - 1) / Cell;
     g.h = (picture.height() + Cell - 1) / Cell;
-    QImage image(g.w, g.h, QImage::Format_RGB32);
+    QImage image(g.w * fine, g.h * fine, QImage::Format_RGB32);
     image.fill(0xffffff);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.scale(1.0 / Cell, 1.0 / Cell);
+    p.scale(double(fine) / Cell, double(fine) / Cell);
     p.setPen(Qt::NoPen);
     for (int pass = 0; pass < 2; ++pass)
         for (qsizetype i = 0; i < paths.size(); ++i)
@@ -214,7 +217,7 @@ Grid rasterise(const QStringList& codes, const QList<QPainterPath>& paths, QSize
     g.blocked.fill(false, g.w * g.h);
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) {
-            const QRgb c = image.pixel(x, y) & 0xffffff;
+            const QRgb c = image.pixel(x * fine + fine / 2, y * fine + fine / 2) & 0xffffff;
             g.owner[y * g.w + x] = c == 0xffffff ? -1 : int(c);
             ++g.cells[g.owner[y * g.w + x]];
             ++g.free[g.owner[y * g.w + x]];
@@ -398,7 +401,10 @@ QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& description,
         const QJsonArray view = description["view"].toArray();
         const QRectF box(QPointF(view[0].toDouble(), view[1].toDouble()),
                          QPointF(view[2].toDouble(), view[3].toDouble()));
-        MapProjection proj = MapProjection::fromJson(projectionSpec);
+        // A part of the map keeps its proportions; only the whole map is stretched.
+        QJsonObject spec = projectionSpec;
+        spec.remove("stretch");
+        MapProjection proj = MapProjection::fromJson(spec);
         const double margin = description["margin"].toDouble();
         proj.fit(box, QRectF(QPointF(), QSizeF(size)).adjusted(margin, margin, -margin, -margin));
         const MapArt map{atlas, proj, QRectF(QPointF(), QSizeF(size))};
@@ -684,6 +690,7 @@ bool generate(const Atlas& atlas, const QJsonObject& description, QJsonObject* s
     const int background = description["background"].toInt(-1);
     if (background >= 0)
         gen.addRegion(background, inPicture, "the rest of the map", true);
+    QList<QImage> seaMasks;
     for (const QJsonValue& sea : description["seas"].toArray()) {
         QImage mask(grid.w, grid.h, QImage::Format_RGB32);
         mask.fill(0);
@@ -701,6 +708,7 @@ bool generate(const Atlas& atlas, const QJsonObject& description, QJsonObject* s
         for (const QJsonValue& area : sea["areas"].toArray())
             p.drawRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
         p.end();
+        seaMasks << mask;
         QList<bool> taken(grid.w * grid.h, false);
         for (const QJsonValue& i : sea["regions"].toArray()) {
             const auto rect = bestRect(
@@ -741,6 +749,122 @@ bool generate(const Atlas& atlas, const QJsonObject& description, QJsonObject* s
                       true);
     }
 
+    // Outlines: every cell of the map goes to one region at most, so that wherever a child
+    // points the word is the one of the land or sea under the pointer. A place with several
+    // regions splits its cells by the nearest of their rects.
+    QHash<int, QRect> rectOf;
+    for (const QJsonValue& r : std::as_const(gen.regions)) {
+        const QJsonArray a = r["rect"].toArray();
+        rectOf.insert(r["i"].toInt(),
+                      QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()));
+    }
+    // Whose land each cell is, read finely: the grid above places the rects and arrows.
+    const Grid landGrid = rasterise(codes, paths, gen.picture, named, 4);
+    auto landCode = [&](int x, int y) {
+        const int o = landGrid.at(x, y);
+        return o < 0 ? QString() : codes[o];
+    };
+    QList<int> cellRegion(grid.w * grid.h, -1);
+    auto nearest = [&](const QList<int>& indices, int x, int y) {
+        const QPoint c(x * Cell + Cell / 2, y * Cell + Cell / 2);
+        int best = indices.first();
+        qint64 bestDistance = LLONG_MAX;
+        for (int i : indices) {
+            const QRect r = rectOf.value(i);
+            const qint64 dx = qMax(0, qMax(r.left() - c.x(), c.x() - r.right()));
+            const qint64 dy = qMax(0, qMax(r.top() - c.y(), c.y() - r.bottom()));
+            if (dx * dx + dy * dy < bestDistance)
+                bestDistance = dx * dx + dy * dy, best = i;
+        }
+        return best;
+    };
+    auto claim = [&](const QList<int>& indices, const std::function<bool(int, int)>& takes) {
+        for (int y = 0; y < grid.h; ++y)
+            for (int x = 0; x < grid.w; ++x)
+                if (!isClear(x, y) && takes(x, y))
+                    cellRegion[y * grid.w + x] = nearest(indices, x, y);
+    };
+    // Seas in the order of their descriptions (a later one lies on top), then other land.
+    const QJsonArray seas = description["seas"].toArray();
+    for (qsizetype k = 0; k < seas.size(); ++k) {
+        QList<int> indices;
+        for (const QJsonValue& i : seas[k]["regions"].toArray())
+            indices << i.toInt();
+        claim(indices, [&](int x, int y) {
+            return landGrid.at(x, y) < 0 && qGray(seaMasks[k].pixel(x, y)) > 0;
+        });
+    }
+    for (const QJsonValue& land : description["land"].toArray()) {
+        QSet<QString> own;
+        for (const QJsonValue& v : land["codes"].toArray())
+            own.insert(v.toString());
+        claim({land["i"].toInt()}, [&](int x, int y) { return own.contains(landCode(x, y)); });
+    }
+    for (const Country& c : std::as_const(gen.countries)) {
+        const int own = int(codes.indexOf(c.code));
+        claim(c.regions, [&](int x, int y) { return landGrid.at(x, y) == own; });
+        // A small country is hit within its ring too, where the ring lies over open sea; the
+        // land of other countries stays theirs. One too small for a cell of its own keeps the
+        // cell at its middle.
+        if (fixedRects.contains(c.regions.first())) {
+            const QRect ring = fixedRects[c.regions.first()];
+            const QPointF centre = c.path.boundingRect().center();
+            claim({c.regions.first()}, [&](int x, int y) {
+                const QPointF p(x * Cell + Cell / 2, y * Cell + Cell / 2);
+                return landGrid.at(x, y) < 0 && ring.contains(p.toPoint()) &&
+                       QLineF(p, centre).length() <= MinClick / 2;
+            });
+            const QPoint middle = centre.toPoint() / Cell;
+            bool hasCell = false;
+            for (int region : cellRegion)
+                hasCell = hasCell || c.regions.contains(region);
+            if (!hasCell)
+                cellRegion[middle.y() * grid.w + middle.x()] = c.regions.first();
+        }
+    }
+    // Open water that no sea takes, along a coast, goes to the country on the coast: a child
+    // who points at a city on the shore (Lima) is a cell off the land as often as on it.
+    QSet<int> countryRegions;
+    for (const Country& c : std::as_const(gen.countries))
+        for (int i : c.regions)
+            countryRegions.insert(i);
+    const QList<int> claimed = cellRegion;
+    for (int y = 1; y + 1 < grid.h; ++y)
+        for (int x = 1; x + 1 < grid.w; ++x) {
+            if (claimed[y * grid.w + x] >= 0 || landGrid.at(x, y) >= 0 || isClear(x, y))
+                continue;
+            for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const int next = claimed[(y + d.y()) * grid.w + x + d.x()];
+                if (countryRegions.contains(next)) {
+                    cellRegion[y * grid.w + x] = next;
+                    break;
+                }
+            }
+        }
+    // An arrow's tip lies in its country: the cell under it names that country.
+    for (const QJsonValue& a : std::as_const(gen.arrows)) {
+        const QPoint tip(a["at"][0].toInt() / Cell, a["at"][1].toInt() / Cell);
+        cellRegion[tip.y() * grid.w + tip.x()] = a["i"].toInt();
+    }
+    for (QJsonValueRef r : gen.regions) {
+        QJsonObject region = r.toObject();
+        const int index = region["i"].toInt();
+        const QList<QPolygon> outline =
+            cellOutline(grid.w, grid.h, Cell, gen.picture,
+                        [&](int x, int y) { return cellRegion[y * grid.w + x] == index; });
+        if (outline.isEmpty())
+            continue; // the whole picture behind the map: its rect
+        QJsonArray polygons;
+        for (const QPolygon& polygon : outline) {
+            QJsonArray numbers;
+            for (const QPoint& p : polygon)
+                numbers << p.x() << p.y();
+            polygons << numbers;
+        }
+        region["outline"] = polygons;
+        r = region;
+    }
+
     // Surfaces first: the countries lie on top of them.
     QJsonArray surfacesFirst, onTop;
     for (const QJsonValue& r : std::as_const(gen.regions))
@@ -779,6 +903,26 @@ bool generate(const Atlas& atlas, const QJsonObject& description, QJsonObject* s
     return true;
 }
 
+// The scene as indented JSON, but each region's outline on one line: a number a line would
+// make the file many times longer.
+QByteArray sceneText(QJsonObject scene) {
+    QJsonArray regions = scene["regions"].toArray();
+    QList<QByteArray> outlines;
+    for (QJsonValueRef r : regions) {
+        QJsonObject region = r.toObject();
+        if (!region.contains("outline"))
+            continue;
+        outlines << QJsonDocument(region["outline"].toArray()).toJson(QJsonDocument::Compact);
+        region["outline"] = QString("@outline %1@").arg(outlines.size() - 1);
+        r = region;
+    }
+    scene["regions"] = regions;
+    QByteArray text = QJsonDocument(scene).toJson(QJsonDocument::Indented);
+    for (qsizetype k = 0; k < outlines.size(); ++k)
+        text.replace(QString("\"@outline %1@\"").arg(k).toUtf8(), outlines[k]);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -797,7 +941,7 @@ int main(int argc, char* argv[]) {
         if (fail.isEmpty() && generate(atlas, description, &scene)) {
             QFile out(args[3]);
             if (out.open(QIODevice::WriteOnly)) {
-                out.write(QJsonDocument(scene).toJson(QJsonDocument::Indented));
+                out.write(sceneText(scene));
                 return 0;
             }
             fail = args[3] + ": " + out.errorString();

@@ -69,7 +69,24 @@ QImage reviewSheet(const QImage& background, const SceneLayout& layout,
     }
     for (const SceneRegion& r : layout.regions) {
         const QColor c = colourOf(words.value(r.index));
-        p.setPen(QPen(c, 22));
+        p.setBrush(Qt::NoBrush);
+        if (r.outline.isEmpty()) {
+            p.setPen(QPen(c, 22));
+            p.drawRect(r.rect);
+            continue;
+        }
+        // An outlined region: the outline is where it is pointed at, the thin dotted rect
+        // its box for the label and marks.
+        QPainterPath area;
+        area.setFillRule(Qt::OddEvenFill);
+        for (const ScenePolygon& polygon : r.outline)
+            area.addPolygon(QPolygonF(QPolygon(polygon))), area.closeSubpath();
+        QColor wash = c;
+        wash.setAlpha(50);
+        p.setPen(QPen(c, 18));
+        p.setBrush(wash);
+        p.drawPath(area);
+        p.setPen(QPen(c, 12, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.rect);
     }
