@@ -1,8 +1,8 @@
 #include "TopicTables.h"
 
 #include "ModeBar.h"
-#include "content/Topic.h"
 #include "content/TooltipTable.h"
+#include "content/Topic.h"
 
 #include <QtGlobal>
 
