@@ -6,6 +6,7 @@
 #include "content/SceneLayout.h"
 #include "content/TooltipTable.h"
 #include "content/TopicCatalogue.h"
+#include "platform/Language.h"
 #include "platform/TextPicture.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
@@ -79,10 +80,11 @@ TopicWindow* IndexPage::topicScreen() const {
 void IndexPage::buildControls() {
     picture1_ = new IndexArtwork(this, pageColour);
     placeTwips(picture1_, 0, 0, 13995, 9999);
-    picture1_->onMove = [this](QPoint) {
+    const auto offTitles = [this] {
         timerLabel.stop();
         hidePolishTitles();
     };
+    connect(picture1_, &PictureBox::moved, this, offTitles);
 
     const char* captions[4] = {"Musik an/aus", "Bericht", "Notizen", "Beenden"};
     const int lefts[4] = {1200, 7630, 4410, 10860};
@@ -117,12 +119,11 @@ void IndexPage::buildControls() {
             QStringLiteral("* { color: #000080; background: transparent; } QToolTip { color: "
                            "#000000; background: #FFFFE0; border: 1px solid #000000; }"));
         placeTwips(heading, headingLefts[i], 480, 2955, 255);
-        heading->onMove = picture1_->onMove;
+        connect(heading, &ClickLabel::moved, this, offTitles);
         label1_[i] = heading;
     }
 
-    QFont titleFont(QStringLiteral("Comic Sans MS"));
-    titleFont.setPointSize(12);
+    const QFont titleFont = labelFont(12);
     for (int i = 0; i < TopicCount; ++i) {
         auto* label = new ClickLabel(picture1_);
         label->setText(topicInfo(i).title);
@@ -133,8 +134,8 @@ void IndexPage::buildControls() {
         setTextColour(label, unvisitedColour);
         label->setGeometry(px(pageSelectorRect(i).topLeft()).x(), px(pageSelectorRect(i).top()),
                            px(pageSelectorRect(i).width()), px(pageSelectorRect(i).height()));
-        label->onClick = [this, i](Qt::MouseButton) { openTopic(i); };
-        label->onMove = [this, i](QPoint at) { hoverTitle(i, at); };
+        connect(label, &ClickLabel::clicked, this, [this, i] { openTopic(i); });
+        connect(label, &ClickLabel::moved, this, [this, i](QPoint at) { hoverTitle(i, at); });
         label->setFocusPolicy(Qt::StrongFocus);
         label->setAccessibleName(topicInfo(i).title.trimmed());
         pageSelector_[i] = label;
@@ -366,7 +367,7 @@ void IndexPage::preparePicture(int topicIndex) {
 
 void IndexPage::hoverTitle(int topicIndex, QPoint twipsPos) {
     preparePicture(topicIndex);
-    if (app_.languageIndex < 4)
+    if (!isPolish(app_.languageIndex))
         return;
     if (polishLabel_[topicIndex]) {
         if (polishLabel_[topicIndex]->isVisible())

@@ -1,7 +1,5 @@
 #include "Messages.h"
 
-#include <QCloseEvent>
-
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
@@ -9,9 +7,7 @@
 namespace wortblick {
 
 Messages::Messages(AppState& app, QWidget* over)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), app_(app), over_(over) {
-    setObjectName(QStringLiteral("Messages"));
-    setWindowModality(Qt::ApplicationModal);
+    : AnsweredOnce({false}, nullptr, QStringLiteral("Messages")), app_(app), over_(over) {
     setFixedSize(px(3735), px(1575));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -19,8 +15,7 @@ Messages::Messages(AppState& app, QWidget* over)
     setPalette(pal);
     setStyleSheet(QStringLiteral("Messages { border: 1px solid #808080; }"));
 
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(12);
+    const QFont font = labelFont(12);
     label1_ = new QLabel(this);
     label1_->setFont(font);
     label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -43,26 +38,13 @@ Messages::Messages(AppState& app, QWidget* over)
 }
 
 void Messages::ask(std::function<void(bool yes)> done) {
-    done_ = std::move(done);
+    expectAnswer(std::move(done));
+    QPoint place = pos();
     if (over_) {
         const QRect area = over_->frameGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+        place = area.center() - QPoint(width() / 2, height() / 2);
     }
-    show();
-    raise();
-    activateWindow();
-}
-
-void Messages::answer(bool yes) {
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(yes);
-}
-
-void Messages::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (isVisible())
-        answer(false);
+    showAt(place);
 }
 
 } // namespace wortblick

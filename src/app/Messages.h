@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/Dialog.h"
+
 #include <functional>
 
 class QLabel;
@@ -13,7 +14,7 @@ class FaceButton;
 // The yes/no question of the index page. It is modal but does not block: ask() returns at
 // once, and `done` receives the answer ("Ja" true) when the dialog has hidden itself. Closed by
 // the window manager, it answers "Nein".
-class Messages : public QWidget {
+class Messages : public AnsweredOnce<Dialog, bool> {
     Q_OBJECT
   public:
     Messages(AppState& app, QWidget* over);
@@ -25,19 +26,13 @@ class Messages : public QWidget {
 
     void ask(std::function<void(bool yes)> done);
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
-    void answer(bool yes);
-
     AppState& app_;
     QWidget* over_;
     QLabel* label1_;
     QLabel* polish_;
     FaceButton* command1_;
     FaceButton* command2_;
-    std::function<void(bool yes)> done_;
 };
 
 } // namespace wortblick

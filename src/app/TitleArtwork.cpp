@@ -1,5 +1,7 @@
 #include "TitleArtwork.h"
 
+#include "platform/Fonts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -138,7 +140,7 @@ void drawBubble(QPainter& p, const QRectF& r, const QString& text) {
     p.drawPath(bubble);
     if (text.isEmpty())
         return;
-    QFont f(QStringLiteral("Comic Sans MS"));
+    QFont f(LabelFamily);
     f.setPixelSize(int(r.height() * 0.5));
     f.setBold(true);
     p.setFont(f);

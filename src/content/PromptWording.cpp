@@ -1,6 +1,7 @@
 #include "PromptWording.h"
 
 #include "IndexSet.h"
+#include "RegionClicks.h"
 #include "Topic.h"
 
 #include <QMap>
@@ -111,7 +112,7 @@ QString fixedText(const char* fixed, int region) {
 
 // Peter (word indices 0-14), Birgit (15-29) or Robert (30 and above), in the genitive.
 QString familyText(int wordIndex, const QString& word) {
-    const char* genitive = wordIndex < 15 ? "Peters " : wordIndex < 30 ? "Birgits " : "Roberts ";
+    const char* genitive = familyGenitiveOf(wordIndex);
     int possessive = 4;
     if (word.startsWith(QLatin1String("seine ")))
         possessive = 6;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace wortblick {
 
 // What a click on a scene region stands for, before any mode looks at it: the region itself,
@@ -15,6 +17,15 @@ bool isNeverShown(int topicIndex, int region);
 inline constexpr int FamilyWordsPerView = 15;
 inline int familyWordIndex(int region, int person) {
     return region + FamilyWordsPerView * person;
+}
+// Family: the person whose point of view a word index belongs to (0 Peter, 1 Birgit, 2 Robert).
+inline int familyPersonOf(int wordIndex) {
+    return std::clamp(wordIndex / FamilyWordsPerView, 0, 2);
+}
+// Family: that person's name in the genitive, with a blank after it ("Birgits ").
+inline const char* familyGenitiveOf(int wordIndex) {
+    static const char* const genitives[3] = {"Peters ", "Birgits ", "Roberts "};
+    return genitives[familyPersonOf(wordIndex)];
 }
 
 // How many points of view a topic's words are seen from (Family: three persons; else one).

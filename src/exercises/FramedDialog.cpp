@@ -9,9 +9,7 @@
 namespace wortblick {
 
 FramedDialog::FramedDialog(const QString& name, QSize sizeTwips, QWidget* window, QWidget* picture1)
-    : QWidget(window, Qt::Dialog | Qt::FramelessWindowHint), window_(window), scene_(picture1) {
-    setObjectName(name);
-    setWindowModality(Qt::ApplicationModal);
+    : Dialog(window, name), window_(window), scene_(picture1) {
     setFixedSize(px(sizeTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -35,17 +33,17 @@ void FramedDialog::centreAcrossScreen() {
     move(centredLeft(window_, width()), y());
 }
 
-void FramedDialog::placeCentred(int topTwips) {
+void FramedDialog::showCentred(int topTwips) {
     centreAcrossScreen();
-    placeBelowScene(topTwips);
+    showBelowScene(topTwips);
 }
 
-void FramedDialog::placeBelowScene(int topTwips) {
-    move(x(), window_->y() + scene_->y() + px(topTwips));
+void FramedDialog::showBelowScene(int topTwips) {
+    showAt({x(), window_->y() + scene_->y() + px(topTwips)});
 }
 
 void FramedDialog::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
+    Dialog::paintEvent(event);
     QPainter p(this);
     p.setPen(QPen(QColor(0, 0, 0xFF), 2));
     p.setBrush(Qt::NoBrush);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Tooltips.h"
+#include "content/TooltipTable.h"
+#include "widgets/Dialog.h"
 
-#include <QWidget>
 #include <functional>
 
 namespace wortblick {
@@ -11,7 +11,7 @@ class AppState;
 
 // The exercises' small dialogs: a light yellow window without title bar, application-modal
 // (but shown without blocking), with a blue frame along its inside edge.
-class FramedDialog : public QWidget {
+class FramedDialog : public Dialog {
     Q_OBJECT
   public:
     // `window` is the topic screen, `picture1` its scene area; sizes are in twips.
@@ -25,11 +25,11 @@ class FramedDialog : public QWidget {
   protected:
     // Sets the tooltips that follow the instruction language now and at every new choice.
     void followLanguage(AppState& app, std::function<void(int languageIndex)> apply);
-    // Places the dialog centred across the screen, `topTwips` below the scene's top.
-    void placeCentred(int topTwips);
-    // Puts the dialog's top `topTwips` below the scene's top; its left edge stays where it was
-    // made or last moved to.
-    void placeBelowScene(int topTwips);
+    // Shows the dialog centred across the screen, `topTwips` below the scene's top.
+    void showCentred(int topTwips);
+    // Shows the dialog with its top `topTwips` below the scene's top; its left edge stays where
+    // it was made or last moved to.
+    void showBelowScene(int topTwips);
     QWidget* ownerWindow() const { return window_; }
     QWidget* sceneArea() const { return scene_; }
 
@@ -40,6 +40,9 @@ class FramedDialog : public QWidget {
     QWidget* scene_;
     AppState* languageSource_ = nullptr;
 };
+
+// A framed dialog answered true or false once; the window manager's close answers false.
+using FramedQuestion = AnsweredOnce<FramedDialog, bool>;
 
 // Left edge, in screen pixels, of a window of that width centred across the screen of `window`.
 int centredLeft(const QWidget* window, int width);

@@ -2,13 +2,12 @@
 
 #include "QuizTables.h"
 #include "Scoring.h"
-#include "content/Language.h"
 #include "content/TooltipTable.h"
+#include "platform/Language.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -33,7 +32,7 @@ QLabel* polishTip(const QString& text, QWidget* parent) {
 } // namespace
 
 QuizForm::QuizForm(AppState& app, QWidget* window, QWidget* picture1)
-    : FramedDialog(QStringLiteral("QuizForm"), QSize(3615, 1635), window, picture1),
+    : FramedQuestion({false}, QStringLiteral("QuizForm"), QSize(3615, 1635), window, picture1),
       timer1(app.platform.clock, 20), timerLabel(app.platform.clock, 700), app_(app) {
     setMouseTracking(true);
 
@@ -112,7 +111,7 @@ void QuizForm::open(const QuizDialog& dialog, int score, int topOffset,
                     std::function<void(bool)> done) {
     shown_ = dialog;
     score_ = score;
-    done_ = std::move(done);
+    expectAnswer(std::move(done));
     const int language = app_.languageIndex;
     label1_->setText(dialog.label);
     if (dialog.kind == QuizDialog::Kind::Final) {
@@ -127,19 +126,19 @@ void QuizForm::open(const QuizDialog& dialog, int score, int topOffset,
     }
     // Over the mode bar below the scene; across the screen it stays where it was made, centred
     // (or where the topic moved it).
-    placeBelowScene(topOffset);
     if (dialog.dress)
         timer1.start();
-    show();
-    activateWindow();
+    showBelowScene(topOffset);
 }
 
 void QuizForm::cancel() {
+    hidePolishTips();
+    FramedQuestion::cancel();
+}
+
+void QuizForm::stopTimers() {
     timer1.stop();
     timerLabel.stop();
-    hidePolishTips();
-    done_ = nullptr;
-    hide();
 }
 
 void QuizForm::dress() {
@@ -175,11 +174,11 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event) {
             hidePolishTips();
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return FramedQuestion::eventFilter(watched, event);
 }
 
 void QuizForm::mouseMoveEvent(QMouseEvent* event) {
-    QWidget::mouseMoveEvent(event);
+    FramedQuestion::mouseMoveEvent(event);
     // The button passes its movements on to the dialog; they are not the background's.
     if (childAt(event->position().toPoint()) == command1_)
         return;
@@ -200,19 +199,9 @@ void QuizForm::hidePolishTips() {
     tryAgainPolish_->hide();
 }
 
-void QuizForm::answer(bool goOn) {
-    timer1.stop();
-    timerLabel.stop();
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(goOn);
-}
-
-void QuizForm::closeEvent(QCloseEvent* event) {
+void QuizForm::closedByWindowManager() {
     // The window manager's close answers as "Beenden" does.
-    event->ignore();
-    if (isVisible())
-        (comOK_->isVisibleTo(this) ? comOK_ : command2_)->click();
+    (comOK_->isVisibleTo(this) ? comOK_ : command2_)->click();
 }
 
 } // namespace wortblick

@@ -18,7 +18,7 @@ class FaceButton;
 // at once, and the completion receives true ("Weiter", "Noch einmal") or false ("Beenden")
 // after the dialog has hidden itself. Closed by the window manager, it answers false. It stays
 // alive between showings, so it keeps its tooltips.
-class QuizForm : public FramedDialog {
+class QuizForm : public FramedQuestion {
     Q_OBJECT
   public:
     QuizForm(AppState& app, QWidget* window, QWidget* picture1);
@@ -45,7 +45,8 @@ class QuizForm : public FramedDialog {
     Timer timerLabel;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closedByWindowManager() override;
+    void stopTimers() override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,7 +54,6 @@ class QuizForm : public FramedDialog {
     void dress();
     void showPolishTip();
     void hidePolishTips();
-    void answer(bool goOn);
 
     AppState& app_;
     QLabel* label1_;
@@ -67,7 +67,6 @@ class QuizForm : public FramedDialog {
     QuizDialog shown_;
     int score_ = 0;
     QPoint restAt_;
-    std::function<void(bool)> done_;
 };
 
 } // namespace wortblick

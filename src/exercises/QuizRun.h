@@ -2,7 +2,7 @@
 
 #include "ExerciseHooks.h"
 #include "ExerciseState.h"
-#include "Tooltips.h"
+#include "content/TooltipTable.h"
 
 #include <QString>
 #include <optional>

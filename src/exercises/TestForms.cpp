@@ -4,13 +4,12 @@
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 namespace wortblick {
 
 TestForm::TestForm(AppState& app, QWidget* window, QWidget* picture1)
-    : FramedDialog(QStringLiteral("TestForm"), QSize(3810, 2055), window, picture1),
+    : FramedQuestion({false}, QStringLiteral("TestForm"), QSize(3810, 2055), window, picture1),
       timer1(app.platform.clock, 20), app_(app) {
     picture1_ = new QWidget(this);
     picture1_->setFocusPolicy(Qt::StrongFocus);
@@ -49,22 +48,14 @@ TestForm::TestForm(AppState& app, QWidget* window, QWidget* picture1)
 
 void TestForm::open(const TestResult& result, std::function<void(bool)> done) {
     result_ = result;
-    done_ = std::move(done);
+    expectAnswer(std::move(done));
     label1_->setText(result.label1);
     label2_->setText(result.label2);
     comYes_->setVisible(!result.allRight);
     comNo_->setVisible(!result.allRight);
     comOK_->setVisible(result.allRight);
-    placeCentred(TestFormOffset);
     timer1.start();
-    show();
-    activateWindow();
-}
-
-void TestForm::cancel() {
-    timer1.stop();
-    done_ = nullptr;
-    hide();
+    showCentred(TestFormOffset);
 }
 
 void TestForm::dress() {
@@ -73,19 +64,6 @@ void TestForm::dress() {
     applyTooltip(label2_, &testTooltip(result_.allRight ? TestTip::Excellent : TestTip::ShowErrors),
                  language);
     picture1_->setFocus();
-}
-
-void TestForm::answer(bool showErrors) {
-    timer1.stop();
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(showErrors);
-}
-
-void TestForm::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (isVisible())
-        answer(false);
 }
 
 TestNextForm::TestNextForm(AppState& app, QWidget* window, QWidget* picture1)

@@ -18,7 +18,7 @@ class FaceButton;
 // The test's result: the score and, unless every answer was right, the offer to see the
 // errors. Non-blocking like the other dialogs: the completion receives true for "Ja" and false
 // for "Nein" and "OK" (and the window manager's close).
-class TestForm : public FramedDialog {
+class TestForm : public FramedQuestion {
     Q_OBJECT
   public:
     TestForm(AppState& app, QWidget* window, QWidget* picture1);
@@ -30,17 +30,15 @@ class TestForm : public FramedDialog {
     FaceButton* comNo() const { return comNo_; }
 
     void open(const TestResult& result, std::function<void(bool)> done);
-    void cancel();
 
     // Sets the tooltips 20 ms after the dialog shows.
     Timer timer1;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void stopTimers() override { timer1.stop(); }
 
   private:
     void dress();
-    void answer(bool showErrors);
 
     AppState& app_;
     QLabel* label1_;
@@ -50,7 +48,6 @@ class TestForm : public FramedDialog {
     FaceButton* comNo_;
     QWidget* picture1_;
     TestResult result_;
-    std::function<void(bool)> done_;
 };
 
 // The review's dialog ("Weiter", "Noch einmal", "Beenden"), placed so that it does not cover

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tooltips.h"
+#include "content/TooltipTable.h"
 
 #include <optional>
 

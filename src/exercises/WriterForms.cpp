@@ -6,7 +6,6 @@
 #include "widgets/Widgets.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -53,8 +52,7 @@ void WordBox::keyPressEvent(QKeyEvent* event) {
     // Every key is the owner's; the box itself never edits, pastes or selects.
     event->accept();
     if (const std::optional<CaretKey> caret = caretKeyOf(event->key())) {
-        if (onCaret)
-            onCaret(*caret);
+        emit caretKey(*caret);
         return;
     }
     // Shortcuts (paste, undo, select all) are no characters.
@@ -68,8 +66,8 @@ void WordBox::keyPressEvent(QKeyEvent* event) {
     else if (const QString text = event->text(); text.size() == 1)
         code = text.at(0).unicode();
     // Dead keys and keys without a character of their own do nothing.
-    if (code != 0 && onKey)
-        onKey(code);
+    if (code != 0)
+        emit typed(code);
 }
 
 void WordBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -85,8 +83,8 @@ QVariant WordBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 void WordBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
     setFocus(Qt::MouseFocusReason);
-    if (event->button() == Qt::LeftButton && onPlaceCaret)
-        onPlaceCaret(cursorPositionAt(event->position().toPoint()));
+    if (event->button() == Qt::LeftButton)
+        emit caretPlaced(cursorPositionAt(event->position().toPoint()));
 }
 
 void WordBox::mouseMoveEvent(QMouseEvent* event) {
@@ -114,7 +112,7 @@ void WordBox::dropEvent(QDropEvent* event) {
 }
 
 Writer::Writer(AppState& app, WritingRun& run, QWidget* window, QWidget* picture1)
-    : FramedDialog(QStringLiteral("Writer"), QSize(5535, 2175), window, picture1),
+    : FramedQuestion({true}, QStringLiteral("Writer"), QSize(5535, 2175), window, picture1),
       timer1(app.platform.clock, 20), soundTimer1(app.platform.clock, 500),
       timerNext1(app.platform.clock, 500), app_(app), run_(run) {
     auto* strip = new QWidget(this);
@@ -145,15 +143,15 @@ Writer::Writer(AppState& app, WritingRun& run, QWidget* window, QWidget* picture
         });
     }
 
-    text1_->onKey = [this](char16_t key) { react(run_.key(key)); };
-    text1_->onCaret = [this](CaretKey key) { react(run_.caretKey(key)); };
-    text1_->onPlaceCaret = [this](int position) {
+    connect(text1_, &WordBox::typed, this, [this](char16_t key) { react(run_.key(key)); });
+    connect(text1_, &WordBox::caretKey, this, [this](CaretKey key) { react(run_.caretKey(key)); });
+    connect(text1_, &WordBox::caretPlaced, this, [this](int position) {
         run_.placeCaret(position);
         refresh();
-    };
+    });
     connect(command1_, &QPushButton::clicked, this, [this] { command1Clicked(); });
     connect(comOK_, &QPushButton::clicked, this, [this] { check(); });
-    connect(command2_, &QPushButton::clicked, this, [this] { finishWord(true); });
+    connect(command2_, &QPushButton::clicked, this, [this] { answer(true); });
 
     followLanguage(app, [this](int language) {
         command1_->setToolTip(shellTooltip(ShellControl::WriterHelp, language));
@@ -168,29 +166,25 @@ Writer::Writer(AppState& app, WritingRun& run, QWidget* window, QWidget* picture
         app_.playSoundFile(run_.wordSound());
         // The tenth word closes the dialog once it has been spoken.
         if (run_.closesAfterSpeaking())
-            finishWord(false);
+            answer(false);
     });
-    timerNext1.onTimeout([this] { finishWord(false); });
+    timerNext1.onTimeout([this] { answer(false); });
 }
 
 void Writer::open(const WriterWord& word, std::function<void(bool)> done) {
-    done_ = std::move(done);
+    expectAnswer(std::move(done));
     label1_->setText(word.label);
     boxGap_ = word.boxGap;
-    // Across the screen it stays where it was made, centred (or where the topic moved it).
-    placeBelowScene(word.dialogOffset);
     refresh();
     timer1.start();
-    show();
-    activateWindow();
+    // Across the screen it stays where it was made, centred (or where the topic moved it).
+    showBelowScene(word.dialogOffset);
     text1_->setFocus();
 }
 
-void Writer::cancel() {
+void Writer::stopTimers() {
     for (Timer* timer : {&timer1, &soundTimer1, &timerNext1})
         timer->stop();
-    done_ = nullptr;
-    hide();
 }
 
 void Writer::refresh() {
@@ -240,8 +234,8 @@ void Writer::afterCheck(const WriterCheck& check) {
     }
     applyTooltip(command1_, &run_.command1Tooltip(), app_.languageIndex);
     command1_->setFocus();
-    if (!check.right && onWordFilledIn)
-        onWordFilledIn();
+    if (!check.right)
+        emit wordFilledIn();
     if (check.speakAfterMs < 0) {
         // Thirty points: the dialog closes without the word being spoken.
         timerNext1.start();
@@ -266,23 +260,8 @@ void Writer::command1Clicked() {
     text1_->setFocus();
 }
 
-void Writer::finishWord(bool ended) {
-    for (Timer* timer : {&timer1, &soundTimer1, &timerNext1})
-        timer->stop();
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(ended);
-}
-
-void Writer::closeEvent(QCloseEvent* event) {
-    // The window manager's close ends the exercise as "Beenden" does.
-    event->ignore();
-    if (isVisible())
-        finishWord(true);
-}
-
 WriterForm::WriterForm(AppState& app, QWidget* window, QWidget* picture1)
-    : FramedDialog(QStringLiteral("WriterForm"), QSize(3810, 1650), window, picture1),
+    : FramedQuestion({false}, QStringLiteral("WriterForm"), QSize(3810, 1650), window, picture1),
       timer1(app.platform.clock, 20), app_(app) {
     invisible_ = new QWidget(this);
     invisible_->setFocusPolicy(Qt::StrongFocus);
@@ -311,31 +290,10 @@ WriterForm::WriterForm(AppState& app, QWidget* window, QWidget* picture1)
 void WriterForm::open(const QString& text, int score, int topOffset,
                       std::function<void(bool)> done) {
     score_ = score;
-    done_ = std::move(done);
+    expectAnswer(std::move(done));
     label1_->setText(text);
-    placeBelowScene(topOffset);
     timer1.start();
-    show();
-    activateWindow();
-}
-
-void WriterForm::cancel() {
-    timer1.stop();
-    done_ = nullptr;
-    hide();
-}
-
-void WriterForm::answer(bool again) {
-    timer1.stop();
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(again);
-}
-
-void WriterForm::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (isVisible())
-        answer(false);
+    showBelowScene(topOffset);
 }
 
 } // namespace wortblick

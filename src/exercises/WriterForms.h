@@ -22,9 +22,10 @@ class WordBox : public QLineEdit {
   public:
     explicit WordBox(QWidget* parent);
 
-    std::function<void(char16_t)> onKey;   // a character, Backspace or Enter
-    std::function<void(CaretKey)> onCaret; // Home, End, arrows, Delete
-    std::function<void(int)> onPlaceCaret; // a click in the box, at that position
+  signals:
+    void typed(char16_t key);       // a character, Backspace or Enter
+    void caretKey(CaretKey key);    // Home, End, arrows, Delete
+    void caretPlaced(int position); // a click in the box, at that position
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,7 +45,7 @@ class WordBox : public QLineEdit {
 // the state of the writing run and passes the pupil's keys and buttons to it. SoundTimer1
 // speaks the finished word; TimerNext1 closes the dialog after "Weiter" (the tenth word closes
 // by itself once spoken). The completion receives true for "Beenden".
-class Writer : public FramedDialog {
+class Writer : public FramedQuestion {
     Q_OBJECT
   public:
     Writer(AppState& app, WritingRun& run, QWidget* window, QWidget* picture1);
@@ -58,23 +59,23 @@ class Writer : public FramedDialog {
     FaceButton* letterButton(int i) const { return letters_[i]; }
 
     void open(const WriterWord& word, std::function<void(bool ended)> done);
-    void cancel();
-    // Called when the third failed check has filled the word into the box.
-    std::function<void()> onWordFilledIn;
 
     Timer timer1;
     Timer soundTimer1;
     Timer timerNext1;
 
+  signals:
+    // The third failed check has filled the word into the box.
+    void wordFilledIn();
+
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void stopTimers() override;
 
   private:
     void react(Typing typing);
     void check();
     void afterCheck(const WriterCheck& check);
     void command1Clicked();
-    void finishWord(bool ended);
     void refresh();
 
     AppState& app_;
@@ -86,12 +87,11 @@ class Writer : public FramedDialog {
     FaceButton* command2_;
     FaceButton* letters_[7];
     int boxGap_ = 0;
-    std::function<void(bool)> done_;
 };
 
 // The writing run's result: the score, "Noch einmal" and "Beenden". The completion receives
 // true for "Noch einmal".
-class WriterForm : public FramedDialog {
+class WriterForm : public FramedQuestion {
     Q_OBJECT
   public:
     WriterForm(AppState& app, QWidget* window, QWidget* picture1);
@@ -101,23 +101,19 @@ class WriterForm : public FramedDialog {
     FaceButton* comOK() const { return comOK_; }
 
     void open(const QString& text, int score, int topOffset, std::function<void(bool)> done);
-    void cancel();
 
     Timer timer1;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    void stopTimers() override { timer1.stop(); }
 
   private:
-    void answer(bool again);
-
     AppState& app_;
     QLabel* label1_;
     FaceButton* comAgain_;
     FaceButton* comOK_;
     QWidget* invisible_;
     int score_ = 0;
-    std::function<void(bool)> done_;
 };
 
 } // namespace wortblick

@@ -14,7 +14,8 @@ WritingController::WritingController(Stage& stage, ExerciseContext& context)
     : flash(stage), stage_(stage), context_(context), run_(*context.hooks, context.state),
       writer_(new Writer(stage.app(), run_, stage.screenWindow(), stage.sceneArea())),
       form_(new WriterForm(stage.app(), stage.screenWindow(), stage.sceneArea())) {
-    writer_->onWordFilledIn = [this] { stage_.answerRevealed(context_.state.currentQuestion()); };
+    QObject::connect(writer_, &Writer::wordFilledIn,
+                     [this] { stage_.answerRevealed(context_.state.currentQuestion()); });
 }
 
 WritingController::~WritingController() = default;

@@ -3,8 +3,8 @@
 #include "ExerciseHooks.h"
 #include "ExerciseState.h"
 #include "Scoring.h"
-#include "Tooltips.h"
 #include "TypedWord.h"
+#include "content/TooltipTable.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "WritingTables.h"
 
 #include "content/IndexSet.h"
+#include "content/RegionClicks.h"
 #include "content/Topic.h"
 
 #include <array>
@@ -198,7 +199,7 @@ QString soundFor(const PresentationRow& row, int region, bool plural) {
 
 // Family: the person whose point of view the word index belongs to, in the genitive.
 QString personOf(int wordIndex) {
-    return QString::fromUtf8(wordIndex < 15 ? "Peters " : wordIndex < 30 ? "Birgits " : "Roberts ");
+    return QString::fromUtf8(familyGenitiveOf(wordIndex));
 }
 
 } // namespace

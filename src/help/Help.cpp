@@ -4,6 +4,7 @@
 #include "LanguageBox.h"
 #include "LingoSelector.h"
 #include "content/TooltipTable.h"
+#include "platform/Language.h"
 #include "platform/TextPicture.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
@@ -61,7 +62,7 @@ int helpTextHeightTwips(int page) {
 
 Help::Help(AppState& app)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), timer1(app.platform.clock, 20),
-      timer2(app.platform.clock, 20), timerLabel(app.platform.clock, 700),
+      timer2(app.platform.clock, 20),
       openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }), app_(app) {
     setObjectName(QStringLiteral("Help"));
     setWindowModality(Qt::ApplicationModal);
@@ -108,7 +109,9 @@ Help::Help(AppState& app)
         unsetCursor();
         hyperLabel_->setCursor(Qt::PointingHandCursor);
     });
-    timerLabel.onTimeout([this] { showNextPolish(); });
+    // The Polish picture of "Weiter" stands above the pointer.
+    nextPolishHover_ =
+        std::make_unique<HoverPicture>(app.platform.clock, *nextPolish_, *comNext_, -300);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -153,11 +156,11 @@ void Help::buildControls(QWidget* page) {
     languageBox_ = new LanguageBox(page, 1455);
     languageBox_->move(px(QPoint(600, 1800)));
     languageBox_->hide();
-    languageBox_->onChoose = [this](int language) {
+    connect(languageBox_, &LanguageBox::chosen, this, [this](int language) {
         chooseLanguage(app_, language, this);
         helpPage_ = LanguageHelpPage;
         showPage(LanguageHelpPage);
-    };
+    });
 
     hyperLabel_ = new ClickLabel(page);
     hyperLabel_->setText(MakerPageName);
@@ -165,7 +168,7 @@ void Help::buildControls(QWidget* page) {
     hyperLabel_->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline;"));
     hyperLabel_->setCursor(Qt::PointingHandCursor);
     placeTwips(hyperLabel_, 120, 3600, 4695, 375);
-    hyperLabel_->onClick = [this](Qt::MouseButton) { openMakerPage(); };
+    connect(hyperLabel_, &ClickLabel::clicked, this, [this] { openMakerPage(); });
     hyperLabel_->hide();
 
     comBack_ = new FaceButton(QString::fromUtf8("Zurück"), page);
@@ -294,18 +297,8 @@ void Help::openMakerPage() {
     timer2.start();
 }
 
-void Help::showNextPolish() {
-    timerLabel.stop();
-    const QRect button = comNext_->geometry();
-    nextPolish_->move(px(QPoint(twips(button.left()) + nextPolishX_ - 240,
-                                twips(button.top()) + nextPolishY_ - 300)));
-    nextPolish_->show();
-    nextPolish_->raise();
-}
-
 void Help::hideNextPolish() {
-    timerLabel.stop();
-    nextPolish_->hide();
+    nextPolishHover_->pointerAway();
 }
 
 void Help::paintEvent(QPaintEvent* event) {
@@ -320,12 +313,9 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseMove)
         return QWidget::eventFilter(watched, event);
     if (watched == comNext_) {
-        if (app_.languageIndex == 4 && !nextPolish_->isVisible()) {
-            const QPoint at = twips(static_cast<QMouseEvent*>(event)->position().toPoint());
-            nextPolishX_ = at.x();
-            nextPolishY_ = at.y();
-            timerLabel.start();
-        }
+        if (isPolish(app_.languageIndex))
+            nextPolishHover_->pointerOnLabel(
+                twips(static_cast<QMouseEvent*>(event)->position().toPoint()));
     } else if (watched != comNext_->parentWidget() ||
                !comNext_->geometry().contains(
                    static_cast<QMouseEvent*>(event)->position().toPoint())) {

@@ -2,6 +2,7 @@
 
 #include "platform/TextPicture.h"
 #include "platform/Timer.h"
+#include "widgets/HoverPicture.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -40,9 +41,8 @@ class Help : public QWidget {
     void showPage(int page);
     int helpPage() const { return helpPage_; }
 
-    Timer timer1;     // opens the help on page 0
-    Timer timer2;     // opens the maker's page
-    Timer timerLabel; // shows the Polish picture of "Weiter"
+    Timer timer1; // opens the help on page 0
+    Timer timer2; // opens the maker's page
 
     // How the maker's page is opened (the system's browser; tests record it instead).
     std::function<void(const QUrl&)> openUrl;
@@ -76,7 +76,6 @@ class Help : public QWidget {
     void startOnPageZero();
     void close();
     void openMakerPage();
-    void showNextPolish();
     void hideNextPolish();
 
     AppState& app_;
@@ -94,8 +93,8 @@ class Help : public QWidget {
     std::unique_ptr<LingoSelector> lingo_;
     std::function<void()> closed_;
     int helpPage_ = 0;
-    int nextPolishX_ = 0; // twips inside "Weiter" where its Polish picture was asked for
-    int nextPolishY_ = 0;
+    // Shows the Polish picture of "Weiter" 700 ms after the pointer rests on it (TimerLabel).
+    std::unique_ptr<HoverPicture> nextPolishHover_;
 };
 
 } // namespace wortblick

@@ -1,6 +1,7 @@
 #include "HelpTexts.h"
 
 #include "Credits.h"
+#include "platform/Language.h"
 
 namespace wortblick {
 
@@ -144,7 +145,7 @@ const char* const languageKeptForNow[5] = {
 
 HelpPageContent helpPageContent(int page, int languageIndex, bool languageSavedForNextRun) {
     const PageRow& row = pages[page];
-    const int language = languageIndex >= 0 && languageIndex <= 4 ? languageIndex : 0;
+    const int language = isLanguage(languageIndex) ? languageIndex : 0;
     HelpPageContent content;
     content.title = QString::fromUtf8(row.titles[language]);
     if (page == AboutHelpPage) {
@@ -158,7 +159,7 @@ HelpPageContent helpPageContent(int page, int languageIndex, bool languageSavedF
                  QString::fromUtf8(
                      (languageSavedForNextRun ? languageSaved : languageKeptForNow)[language]) +
                  QStringLiteral("\n\n");
-    if (language == 4 && text)
+    if (isPolish(language) && text)
         content.polishPictureText = shown;
     else
         content.text = shown;

@@ -30,8 +30,7 @@ LanguageBox::LanguageBox(QWidget* parent, int heightTwips) : QWidget(parent) {
     setPalette(pal);
     resize(px(QSize(5535, heightTwips)));
 
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(12);
+    const QFont font = labelFont(12);
     for (int i = 0; i < 5; ++i) {
         auto* flag = new QPushButton(this);
         flag->setObjectName(QString::fromUtf8(flagNames[i]));
@@ -42,10 +41,7 @@ LanguageBox::LanguageBox(QWidget* parent, int heightTwips) : QWidget(parent) {
         flag->setFlat(true);
         flag->setStyleSheet(QStringLiteral("QPushButton { border: none; background: white; }"));
         flag->setCursor(Qt::PointingHandCursor);
-        connect(flag, &QPushButton::clicked, this, [this, i] {
-            if (onChoose)
-                onChoose(i);
-        });
+        connect(flag, &QPushButton::clicked, this, [this, i] { emit chosen(i); });
         flags_[i] = flag;
 
         auto* label = new ClickLabel(this);
@@ -54,10 +50,7 @@ LanguageBox::LanguageBox(QWidget* parent, int heightTwips) : QWidget(parent) {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setCursor(Qt::PointingHandCursor);
         placeTwips(label, labelPlaces[i].left, 840, labelPlaces[i].width, 375);
-        label->onClick = [this, i](Qt::MouseButton) {
-            if (onChoose)
-                onChoose(i);
-        };
+        connect(label, &ClickLabel::clicked, this, [this, i] { emit chosen(i); });
         labels_[i] = label;
     }
 }

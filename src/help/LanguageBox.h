@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QPushButton;
 
@@ -18,10 +17,11 @@ class LanguageBox : public QWidget {
   public:
     LanguageBox(QWidget* parent, int heightTwips);
 
-    std::function<void(int languageIndex)> onChoose;
-
     QPushButton* flag(int languageIndex) const { return flags_[languageIndex]; }
     ClickLabel* languageLabel(int languageIndex) const { return labels_[languageIndex]; }
+
+  signals:
+    void chosen(int languageIndex);
 
   private:
     std::array<QPushButton*, 5> flags_{};

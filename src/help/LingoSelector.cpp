@@ -5,46 +5,30 @@
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace wortblick {
 
 LingoSelector::LingoSelector(AppState& app)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), app_(app) {
-    setObjectName(QStringLiteral("LingoSelector"));
-    setWindowModality(Qt::ApplicationModal);
+    // Closed by the window manager, it answers as "Cancel".
+    : AnsweredOnce({2}, nullptr, QStringLiteral("LingoSelector")), app_(app) {
     setFixedSize(px(QSize(5490, 2055)));
     languageBox_ = new LanguageBox(this, 2055);
-    languageBox_->onChoose = [this](int language) {
+    connect(languageBox_, &LanguageBox::chosen, this, [this](int language) {
         chooseLanguage(app_, language, this);
-        finish(1);
-    };
+        answer(1);
+    });
     comCancel_ = new FaceButton(QStringLiteral("Cancel"), languageBox_);
     placeTwips(comCancel_, 2040, 1320, 1335, 570);
-    connect(comCancel_, &QPushButton::clicked, this, [this] { finish(2); });
+    connect(comCancel_, &QPushButton::clicked, this, [this] { answer(2); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 void LingoSelector::ask(std::function<void(int)> done) {
-    done_ = std::move(done);
-    show();
-    raise();
-    activateWindow();
-}
-
-void LingoSelector::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (isVisible())
-        finish(2);
-}
-
-void LingoSelector::finish(int result) {
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(result);
+    expectAnswer(std::move(done));
+    showAt(pos());
 }
 
 } // namespace wortblick

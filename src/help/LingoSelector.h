@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/Dialog.h"
+
 #include <functional>
 
 namespace wortblick {
@@ -13,7 +14,7 @@ class LanguageBox;
 // has been chosen yet. Modal but not blocking: ask() returns at once, and `done` runs once
 // the selector has hidden itself, with 1 after a language was chosen (and applied and
 // remembered) or 2 after "Cancel" (the language stays unchosen).
-class LingoSelector : public QWidget {
+class LingoSelector : public AnsweredOnce<Dialog, int> {
     Q_OBJECT
   public:
     explicit LingoSelector(AppState& app);
@@ -23,17 +24,10 @@ class LingoSelector : public QWidget {
     LanguageBox* languageBox() const { return languageBox_; }
     FaceButton* comCancel() const { return comCancel_; }
 
-  protected:
-    // Closed by the window manager, it answers as "Cancel".
-    void closeEvent(QCloseEvent* event) override;
-
   private:
-    void finish(int result);
-
     AppState& app_;
     LanguageBox* languageBox_;
     FaceButton* comCancel_;
-    std::function<void(int)> done_;
 };
 
 } // namespace wortblick

@@ -52,7 +52,7 @@ int SettingsLanguageStore::read() {
     auto settings = open(fileName_);
     bool ok = false;
     const int value = settings->value(key).toInt(&ok);
-    return ok && value >= 0 && value <= 4 ? value : -1;
+    return ok && isLanguage(value) ? value : -1;
 }
 
 bool SettingsLanguageStore::write(int languageIndex) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QString>
 
 namespace wortblick {
@@ -39,7 +41,7 @@ class SettingsLanguageStore : public LanguageStore {
 // For tests: a value in memory, and a switch that makes writing fail.
 class MemoryLanguageStore : public LanguageStore {
   public:
-    int read() override { return stored >= 0 && stored <= 4 ? stored : -1; }
+    int read() override { return isLanguage(stored) ? stored : -1; }
     bool write(int languageIndex) override {
         if (failWrites)
             return false;

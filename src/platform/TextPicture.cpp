@@ -1,5 +1,7 @@
 #include "TextPicture.h"
 
+#include "Fonts.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -28,10 +30,7 @@ const QPaintDevice& measuringDevice() {
 } // namespace
 
 TextPictureStyle polishTooltipStyle() {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(12);
-    font.setBold(true);
-    return {font, QColor(0x00, 0x00, 0xFF), Qt::white};
+    return {labelFont(12, true), QColor(0x00, 0x00, 0xFF), Qt::white};
 }
 
 TextFit fitText(const QString& text, QSize logicalSize, const TextPictureStyle& style) {

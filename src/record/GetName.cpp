@@ -1,24 +1,25 @@
 #include "GetName.h"
 
 #include "content/TooltipTable.h"
+#include "platform/Language.h"
 #include "platform/TextPicture.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <limits>
 
 namespace wortblick {
 
 const QString GetName::PolishQuestion = QString::fromUtf8("Jak masz na imię?");
 
 namespace {
-constexpr int NamePolishRight = 1800; // the picture goes no further right than this
+constexpr int NamePolishRight = 1800;
 } // namespace
 
 NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
@@ -26,8 +27,7 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {}
 void NameBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        if (onEnter)
-            onEnter();
+        emit enterPressed();
         return;
     }
     const QString typed = event->text();
@@ -41,10 +41,9 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
 }
 
 GetName::GetName(AppState& app)
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), timerLabel(app.platform.clock, 700),
+    // Closed by the window manager, it answers as "Cancel".
+    : AnsweredOnce({2, QString()}, nullptr, QStringLiteral("GetName")),
       beep([] { QApplication::beep(); }), app_(app) {
-    setObjectName(QStringLiteral("GetName"));
-    setWindowModality(Qt::ApplicationModal);
     setFixedSize(px(QSize(3345, 1770)));
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -52,21 +51,17 @@ GetName::GetName(AppState& app)
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
     setPalette(pal);
 
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(12);
+    const QFont font = labelFont(12);
 
     label1_ = new ClickLabel(this);
     label1_->setText(QString::fromUtf8("Wie heißt du?"));
     label1_->setFont(font);
     label1_->setAlignment(Qt::AlignCenter);
     placeTwips(label1_, 120, 60, 3015, 375);
-    label1_->onMove = [this](QPoint at) {
-        if (app_.languageIndex != 4 || namePolish_->isVisible())
-            return;
-        polishX_ = at.x();
-        polishY_ = at.y();
-        timerLabel.start();
-    };
+    connect(label1_, &ClickLabel::moved, this, [this](QPoint at) {
+        if (isPolish(app_.languageIndex))
+            polishHover_->pointerOnLabel(at);
+    });
 
     auto* picture1 = new QWidget(this);
     picture1->setAutoFillBackground(true);
@@ -78,12 +73,12 @@ GetName::GetName(AppState& app)
     text1_->setFont(font);
     text1_->setFrame(false);
     placeTwips(text1_, 30, 15, 2865, 345);
-    text1_->onEnter = [this] {
+    connect(text1_, &NameBox::enterPressed, this, [this] {
         if (text1_->text().isEmpty())
             beep();
         else
             command1_->click();
-    };
+    });
     connect(text1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { command1_->setEnabled(!text.isEmpty()); });
 
@@ -92,8 +87,8 @@ GetName::GetName(AppState& app)
     command1_->setEnabled(false);
     command2_ = new FaceButton(QStringLiteral("Cancel"), this);
     placeTwips(command2_, 1920, 1080, 1095, 495);
-    connect(command1_, &QPushButton::clicked, this, [this] { answer(1); });
-    connect(command2_, &QPushButton::clicked, this, [this] { answer(2); });
+    connect(command1_, &QPushButton::clicked, this, [this] { answer(1, text1_->text()); });
+    connect(command2_, &QPushButton::clicked, this, [this] { answer(2, QString()); });
     for (QWidget* button : {static_cast<QWidget*>(command1_), static_cast<QWidget*>(command2_)}) {
         button->setMouseTracking(true);
         button->installEventFilter(this);
@@ -104,7 +99,9 @@ GetName::GetName(AppState& app)
     namePolish_->setAccessibleName(PolishQuestion);
     namePolish_->resize(px(QSize(1425, 255)));
     namePolish_->hide();
-    timerLabel.onTimeout([this] { showPolishQuestion(); });
+    polishHover_ = std::make_unique<HoverPicture>(app.platform.clock, *namePolish_, *label1_, 300);
+    // The picture goes no further right than this.
+    polishHover_->holdLeftBetween(std::numeric_limits<int>::min(), NamePolishRight);
 
     // Centred on the screen when it is made.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -125,58 +122,31 @@ void GetName::applyTooltips(int languageIndex) {
 }
 
 void GetName::ask(Answer done) {
-    done_ = std::move(done);
-    show();
-    raise();
-    activateWindow();
+    expectAnswer(std::move(done));
+    showAt(pos());
     text1_->setFocus();
 }
 
-void GetName::answer(int result) {
-    const QString name = result == 1 ? text1_->text() : QString();
+void GetName::answering(const int&, const QString&) {
     text1_->clear();
     text1_->setFocus();
     command1_->setEnabled(false);
-    timerLabel.stop();
-    namePolish_->hide();
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(result, name);
-}
-
-void GetName::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (isVisible())
-        answer(2);
-}
-
-void GetName::showPolishQuestion() {
-    timerLabel.stop();
-    const QRect label = label1_->geometry();
-    const int left = std::min(twips(label.left()) + polishX_ - 240, NamePolishRight);
-    namePolish_->move(px(left), px(twips(label.top()) + polishY_ + 300));
-    namePolish_->show();
-    namePolish_->raise();
-}
-
-void GetName::hidePolishQuestion() {
-    timerLabel.stop();
-    namePolish_->hide();
+    polishHover_->pointerAway();
 }
 
 bool GetName::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove)
-        hidePolishQuestion();
-    return QWidget::eventFilter(watched, event);
+        polishHover_->pointerAway();
+    return AnsweredOnce::eventFilter(watched, event);
 }
 
 void GetName::mouseMoveEvent(QMouseEvent* event) {
-    hidePolishQuestion();
-    QWidget::mouseMoveEvent(event);
+    polishHover_->pointerAway();
+    AnsweredOnce::mouseMoveEvent(event);
 }
 
 void GetName::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
+    AnsweredOnce::paintEvent(event);
     // Shape1: the blue frame round the dialog.
     QPainter painter(this);
     painter.setPen(QPen(QColor(0x00, 0x00, 0xFF), 2));

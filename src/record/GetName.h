@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Timer.h"
+#include "widgets/Dialog.h"
+#include "widgets/HoverPicture.h"
 
 #include <QLineEdit>
-#include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -16,12 +17,14 @@ class FaceButton;
 
 // The text box of the name dialog. A lower-case letter typed at the start of the box or after
 // a blank becomes its capital, so every word of a name starts with one (pasted text is left
-// as it is). Enter is never typed: it is handed to onEnter.
+// as it is). Enter is never typed: it is reported by enterPressed().
 class NameBox : public QLineEdit {
     Q_OBJECT
   public:
     explicit NameBox(QWidget* parent);
-    std::function<void()> onEnter;
+
+  signals:
+    void enterPressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -30,10 +33,10 @@ class NameBox : public QLineEdit {
 // The dialog that asks the pupil's name ("Wie heißt du?"). It is modal but does not block:
 // ask() returns at once, and `done` runs once the dialog has hidden itself, with 1 and the
 // name after "OK" or 2 and an empty text after "Cancel".
-class GetName : public QWidget {
+class GetName : public AnsweredOnce<Dialog, int, QString> {
     Q_OBJECT
   public:
-    using Answer = std::function<void(int result, const QString& name)>;
+    using Answer = Done;
     explicit GetName(AppState& app);
     ~GetName() override;
 
@@ -47,23 +50,20 @@ class GetName : public QWidget {
     FaceButton* command1() const { return command1_; }
     FaceButton* command2() const { return command2_; }
     QLabel* namePolish() const { return namePolish_; }
+    // Shows the Polish question 700 ms after the pointer rests on Label1 (TimerLabel).
+    HoverPicture& polishHover() const { return *polishHover_; }
 
-    Timer timerLabel;
     // The system beep (Enter in an empty box); tests count it instead.
     std::function<void()> beep;
 
   protected:
-    // Closed by the window manager, it answers as "Cancel".
-    void closeEvent(QCloseEvent* event) override;
+    void answering(const int& result, const QString& name) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void applyTooltips(int languageIndex);
-    void answer(int result);
-    void hidePolishQuestion();
-    void showPolishQuestion();
 
     AppState& app_;
     ClickLabel* label1_;
@@ -71,9 +71,7 @@ class GetName : public QWidget {
     FaceButton* command1_;
     FaceButton* command2_;
     QLabel* namePolish_;
-    Answer done_;
-    int polishX_ = 0; // twips inside Label1 where the Polish picture was asked for
-    int polishY_ = 0;
+    std::unique_ptr<HoverPicture> polishHover_;
 };
 
 } // namespace wortblick

@@ -2,6 +2,7 @@
 
 #include "GetName.h"
 #include "WorkRecord.h"
+#include "content/TooltipTable.h"
 #include "platform/Printer.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
@@ -12,10 +13,10 @@ namespace {
 // The name question's tooltip, set just before the dialog shows: it says "tu" in Spanish
 // where the tooltip table says "su".
 void setNameTooltip(GetName& dialog, int languageIndex) {
-    static const char* const tips[5] = {" What is your name? ", " Comment t'appelles-tu? ", "",
-                                        " Cuál es tu nombre? ", ""};
-    if (languageIndex >= 0 && languageIndex <= 4)
-        dialog.label1()->setToolTip(QString::fromUtf8(tips[languageIndex]));
+    static const TooltipRow tip = {
+        {" What is your name? ", " Comment t'appelles-tu? ", "", " Cuál es tu nombre? ", ""}};
+    if (const std::optional<QString> text = tip.text(languageIndex))
+        dialog.label1()->setToolTip(*text);
 }
 } // namespace
 

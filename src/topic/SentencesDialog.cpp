@@ -1,10 +1,10 @@
 #include "SentencesDialog.h"
 
+#include "content/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "widgets/Widgets.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -12,13 +12,11 @@ namespace wortblick {
 
 namespace {
 
-// Tooltips of "Weiter", "Noch einmal" and "Beenden" by instruction language.
-const char* const tooltips[5][3] = {
-    {" Next ", " Repeat ", " End "},
-    {" Suivant ", " Répéter ", " Finir "},
-    {"", "", ""},
-    {" Siguiente ", " Repetir ", " Terminar "},
-    {"", "", ""},
+// Tooltips of "Weiter", "Noch einmal" and "Beenden".
+const TooltipRow tooltips[3] = {
+    {{" Next ", " Suivant ", "", " Siguiente ", ""}},
+    {{" Repeat ", " Répéter ", "", " Repetir ", ""}},
+    {{" End ", " Finir ", "", " Terminar ", ""}},
 };
 
 // The dialog's top lies this far below the top of the topic window plus its scene area.
@@ -27,10 +25,8 @@ const int dialogOffset = 7800;
 } // namespace
 
 SentencesDialog::SentencesDialog(AppState& app, QWidget* window, QWidget* picture1)
-    : QWidget(window, Qt::Dialog | Qt::FramelessWindowHint), timer1(app.platform.clock, 20),
-      app_(app), window_(window), picture1_(picture1) {
-    setObjectName(QStringLiteral("Sentences"));
-    setWindowModality(Qt::ApplicationModal);
+    : AnsweredOnce({SentencesAnswer::End}, window, QStringLiteral("Sentences")),
+      timer1(app.platform.clock, 20), app_(app), window_(window), picture1_(picture1) {
     setFixedSize(px(QSize(3375, 1530)));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -46,7 +42,7 @@ SentencesDialog::SentencesDialog(AppState& app, QWidget* window, QWidget* pictur
     placeTwips(command2_, 960, 840, 1455, 495);
     FaceButton* buttons[3] = {command1_, command2_, command3_};
     for (int k = 0; k < 3; ++k) {
-        buttons[k]->setToolTip(QString::fromUtf8(tooltips[0][k]));
+        buttons[k]->setToolTip(*tooltips[k].text(int(Language::English)));
         connect(buttons[k], &QPushButton::clicked, this,
                 [this, k] { answer(SentencesAnswer(k + 1)); });
     }
@@ -55,30 +51,26 @@ SentencesDialog::SentencesDialog(AppState& app, QWidget* window, QWidget* pictur
         timer1.stop();
         placeAndDress();
     });
+    // Made at its place, so that it never shows anywhere else.
+    move(SentencesDialog::placement());
 }
 
 void SentencesDialog::open(std::function<void(SentencesAnswer)> done) {
-    done_ = std::move(done);
+    expectAnswer(std::move(done));
     timer1.start();
-    show();
-    activateWindow();
+    // At its height at once; across the screen it stands where it was made or last placed (or
+    // where the topic moved it) until Timer1 places it.
+    showAt({x(), placement().y()});
     // "Weiter" holds the focus; after the last sentence, where it is greyed, "Beenden".
     (command1_->isEnabled() ? command1_ : command3_)->setFocus();
 }
 
-void SentencesDialog::cancel() {
-    timer1.stop();
-    done_ = nullptr;
-    hide();
-}
-
 void SentencesDialog::placeAndDress() {
     const int language = app_.languageIndex;
-    if (language >= 0 && language <= 4) {
-        FaceButton* buttons[3] = {command1_, command2_, command3_};
-        for (int k = 0; k < 3; ++k)
-            buttons[k]->setToolTip(QString::fromUtf8(tooltips[language][k]));
-    }
+    FaceButton* buttons[3] = {command1_, command2_, command3_};
+    for (int k = 0; k < 3; ++k)
+        if (const std::optional<QString> tip = tooltips[k].text(language))
+            buttons[k]->setToolTip(*tip);
     move(placement());
 }
 
@@ -89,28 +81,17 @@ QPoint SentencesDialog::placement() const {
     return {left, window_->y() + picture1_->y() + px(dialogOffset)};
 }
 
-void SentencesDialog::answer(SentencesAnswer answer) {
+void SentencesDialog::answering(const SentencesAnswer& answer) {
     if (answer == SentencesAnswer::Again && command1_->isEnabled())
         command1_->setFocus();
     if (answer == SentencesAnswer::End) {
         command1_->setEnabled(true);
         command1_->setFocus();
     }
-    timer1.stop(); // answered before its placing step: a hidden dialog needs no place
-    hide();
-    if (auto done = std::exchange(done_, nullptr))
-        done(answer);
-}
-
-void SentencesDialog::closeEvent(QCloseEvent* event) {
-    // The window manager's close ends the sentences as "Beenden" does.
-    event->ignore();
-    if (isVisible())
-        answer(SentencesAnswer::End);
 }
 
 void SentencesDialog::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
+    Dialog::paintEvent(event);
     // The blue frame along the inside edge.
     QPainter p(this);
     p.setPen(QPen(QColor(0, 0, 0xFF), 2));

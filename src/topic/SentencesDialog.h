@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Timer.h"
+#include "widgets/Dialog.h"
 
-#include <QWidget>
 #include <functional>
 
 namespace wortblick {
@@ -17,7 +17,7 @@ enum class SentencesAnswer { Next = 1, Again = 2, End = 3 };
 // application-modal but never blocks: open() returns at once, and the completion receives the
 // answer after the dialog has hidden itself. Closed by the window manager, it answers "Beenden". It
 // stays alive between its showings, so it keeps its tooltips and the state of "Weiter".
-class SentencesDialog : public QWidget {
+class SentencesDialog : public AnsweredOnce<Dialog, SentencesAnswer> {
     Q_OBJECT
   public:
     // `window` and `picture1` are the topic screen and its scene area, which the dialog lies
@@ -28,10 +28,9 @@ class SentencesDialog : public QWidget {
     FaceButton* command2() const { return command2_; } // "Noch einmal"
     FaceButton* command3() const { return command3_; } // "Beenden"
 
-    // Shows the dialog; 20 ms later Timer1 sets its tooltips and moves it into place.
+    // Shows the dialog at its place; 20 ms later Timer1 sets its tooltips and places it again
+    // (the screen may have moved meanwhile).
     void open(std::function<void(SentencesAnswer)> done);
-    // Takes the dialog away without an answer (the mode switch ends the sentences).
-    void cancel();
 
     Timer timer1;
 
@@ -43,11 +42,11 @@ class SentencesDialog : public QWidget {
     QWidget* sceneArea() const { return picture1_; }
 
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void answering(const SentencesAnswer& answer) override;
+    void stopTimers() override { timer1.stop(); }
 
   private:
     void placeAndDress();
-    void answer(SentencesAnswer answer);
 
     AppState& app_;
     QWidget* window_;
@@ -55,7 +54,6 @@ class SentencesDialog : public QWidget {
     FaceButton* command1_;
     FaceButton* command2_;
     FaceButton* command3_;
-    std::function<void(SentencesAnswer)> done_;
 };
 
 } // namespace wortblick

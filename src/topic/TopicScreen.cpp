@@ -133,15 +133,17 @@ void TopicScreen::connectPointer() {
     for (qsizetype k = 0; k < frames.size(); ++k) {
         ClickLabel* frame = frames[k];
         const int index = scene_.regions[k].index;
-        frame->onMove = [this, index](QPoint at) { regionHovered(index, at); };
-        frame->onClick = [this, index](Qt::MouseButton button) { regionClicked(index, button); };
+        connect(frame, &ClickLabel::moved, this,
+                [this, index](QPoint at) { regionHovered(index, at); });
+        connect(frame, &ClickLabel::clicked, this,
+                [this, index](Qt::MouseButton button) { regionClicked(index, button); });
     }
-    picture1_->onMove = [this](QPoint) { pointerOffRegions(); };
-    label_->onMove = [this](QPoint) { pointerLeft(); };
-    label_->onClick = [this](Qt::MouseButton button) {
+    connect(picture1_, &PictureBox::moved, this, [this] { pointerOffRegions(); });
+    connect(label_, &ClickLabel::moved, this, [this] { pointerLeft(); });
+    connect(label_, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
         if (running_ && button == Qt::LeftButton)
             running_->labelClicked();
-    };
+    });
 }
 
 void TopicScreen::mouseMoveEvent(QMouseEvent* event) {

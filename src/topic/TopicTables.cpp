@@ -1,7 +1,7 @@
 #include "TopicTables.h"
 
 #include "ModeBar.h"
-#include "content/Language.h"
+#include "content/TooltipTable.h"
 #include "content/Topic.h"
 
 #include <QtGlobal>
@@ -51,14 +51,14 @@ const TopicFrameInfo frameInfo[TopicCount] = {
     /* Alphabet    */ {false, false, 8610, 8610, 25, 0xFFFFE0},
 };
 
-// Mode button tooltips by language (rows) and button (columns: Menü, Wörter, Sätze, Quiz,
-// Schreiben, Test).
-const char* const modeTips[5][ModeButtonCount] = {
-    {" Menu ", " Words ", " Sentences ", "", " Writing ", ""},
-    {" Menu ", " Mots ", " Phrases", "", " Ecrire ", ""},
-    {"", "", "", "", "", ""},
-    {" Menú ", " Palabras ", " Frases ", " Trivia ", " Escritura ", ""},
-    {"", " Wyrazy ", " Zdania ", "", " Pisanie ", ""},
+// Mode button tooltips by button (Menü, Wörter, Sätze, Quiz, Schreiben, Test).
+const TooltipRow modeTips[ModeButtonCount] = {
+    {{" Menu ", " Menu ", "", " Menú ", ""}},
+    {{" Words ", " Mots ", "", " Palabras ", " Wyrazy "}},
+    {{" Sentences ", " Phrases", "", " Frases ", " Zdania "}},
+    {{"", "", "", " Trivia ", ""}},
+    {{" Writing ", " Ecrire ", "", " Escritura ", " Pisanie "}},
+    {{"", "", "", "", ""}},
 };
 
 // Cells in which a topic differs: World's quiz and test buttons keep their names in every
@@ -72,19 +72,19 @@ const OwnModeTip ownModeTips[] = {
     {Alphabet, 3, 4, " Canción "}, {Alphabet, 4, 2, ""}, {Alphabet, 4, 4, " Piosenka "},
 };
 
-struct FurtherTip { int topicIndex; const char* control; const char* texts[5]; };
+struct FurtherTip { int topicIndex; const char* control; TooltipRow row; };
 const FurtherTip furtherTips[] = {
-    {Family, "Label1", {" Choose a person ", " Choisis une personne ", "", " Eige una persona ", ""}},
-    {Seasons, "Label1", {" months ", " Mois ", "", " meses ", ""}},
-    {Seasons, "Label2", {" days ", " Jours ", "", " días ", " Dni "}},
-    {Seasons, "Label3", {" dates ", " Dates ", "", " fechas ", " Daty "}},
-    {Seasons, "Label4", {" seasons ", " Saisons ", "", " estaciones ", " Pory roku "}},
-    {FoodAndDrink, "ClickFrame(36)", {" Breakfast ", " Petit déjeuner ", "", " desayuno ", ""}},
-    {FoodAndDrink, "ClickFrame(37)", {" Snacks ", " Casse-croûte ", "", " bocados ", ""}},
-    {FoodAndDrink, "ClickFrame(38)", {" Lunch / Dinner ", " Déjeuner / Dîner ", "", " cena ", " Obiad "}},
-    {FoodAndDrink, "ClickFrame(39)", {" Alcoholic drinks ", " Boissons alcoolisées ", "", " bebidas alcohólicas ", " Napojów alkoholowych "}},
-    {FoodAndDrink, "ClickFrame(40)", {" Non-alcoholic drinks ", " Boissons non alcoolisées ", "", " bebidas no alcohólicas ", " Napoje bezalkoholowe "}},
-    {FoodAndDrink, "ClickFrame(41)", {" Menu ", " la carte ", "", " la carta ", " Menu "}},
+    {Family, "Label1", {{" Choose a person ", " Choisis une personne ", "", " Eige una persona ", ""}}},
+    {Seasons, "Label1", {{" months ", " Mois ", "", " meses ", ""}}},
+    {Seasons, "Label2", {{" days ", " Jours ", "", " días ", " Dni "}}},
+    {Seasons, "Label3", {{" dates ", " Dates ", "", " fechas ", " Daty "}}},
+    {Seasons, "Label4", {{" seasons ", " Saisons ", "", " estaciones ", " Pory roku "}}},
+    {FoodAndDrink, "ClickFrame(36)", {{" Breakfast ", " Petit déjeuner ", "", " desayuno ", ""}}},
+    {FoodAndDrink, "ClickFrame(37)", {{" Snacks ", " Casse-croûte ", "", " bocados ", ""}}},
+    {FoodAndDrink, "ClickFrame(38)", {{" Lunch / Dinner ", " Déjeuner / Dîner ", "", " cena ", " Obiad "}}},
+    {FoodAndDrink, "ClickFrame(39)", {{" Alcoholic drinks ", " Boissons alcoolisées ", "", " bebidas alcohólicas ", " Napojów alkoholowych "}}},
+    {FoodAndDrink, "ClickFrame(40)", {{" Non-alcoholic drinks ", " Boissons non alcoolisées ", "", " bebidas no alcohólicas ", " Napoje bezalkoholowe "}}},
+    {FoodAndDrink, "ClickFrame(41)", {{" Menu ", " la carte ", "", " la carta ", " Menu "}}},
 };
 // clang-format on
 
@@ -102,7 +102,7 @@ QString modeButtonTooltip(int topicIndex, int button, int languageIndex) {
         if (tip.topicIndex == topicIndex && tip.language == languageIndex && tip.button == button)
             return QString::fromUtf8(tip.text);
     }
-    return QString::fromUtf8(modeTips[languageIndex][button]);
+    return modeTips[button].text(languageIndex).value_or(QString());
 }
 
 QString furtherControlTooltip(int topicIndex, const QString& control, int languageIndex) {
@@ -110,7 +110,7 @@ QString furtherControlTooltip(int topicIndex, const QString& control, int langua
         return {};
     for (const FurtherTip& tip : furtherTips) {
         if (tip.topicIndex == topicIndex && control == QLatin1String(tip.control))
-            return QString::fromUtf8(tip.texts[languageIndex]);
+            return tip.row.text(languageIndex).value_or(QString());
     }
     return {};
 }

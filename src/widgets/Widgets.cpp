@@ -10,18 +10,13 @@
 
 namespace wortblick {
 
-QFont labelFont(double pointSize, bool bold) {
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 FaceButton::FaceButton(const QString& caption, QWidget* parent, const QColor& face,
                        double pointSize)
     : QPushButton(caption, parent) {
     setFont(labelFont(pointSize));
     setFocusPolicy(Qt::StrongFocus);
+    // Return presses the focused button only (see keyPressEvent): no dialog has a default one.
+    setAutoDefault(false);
     // The raised look of a classic push button: light top and left edges, dark bottom and
     // right edges, the other way round while pressed.
     setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px solid;"
@@ -64,8 +59,7 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
     pointerReported_ = true;
-    if (onMove)
-        onMove(twips(event->position().toPoint()) + reportOrigin);
+    emit moved(twips(event->position().toPoint()) + reportOrigin);
 }
 
 void ClickLabel::enterEvent(QEnterEvent* event) {
@@ -81,8 +75,8 @@ void ClickLabel::leaveEvent(QEvent* event) {
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::MouseButton button = std::exchange(pressed_, Qt::NoButton);
     const bool click = button == event->button() && rect().contains(event->position().toPoint());
-    if (click && onClick)
-        onClick(button);
+    if (click)
+        emit clicked(button);
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
@@ -90,8 +84,8 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!event->isAutoRepeat() && onClick)
-            onClick(Qt::LeftButton);
+        if (!event->isAutoRepeat())
+            emit clicked(Qt::LeftButton);
         return;
     case Qt::Key_Up:
     case Qt::Key_Left:
@@ -147,8 +141,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    if (onMove)
-        onMove(twips(event->position().toPoint()));
+    emit moved(twips(event->position().toPoint()));
 }
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {

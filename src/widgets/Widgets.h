@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/Fonts.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <functional>
 
 namespace wortblick {
-
-// The face of the program's words, labels and buttons: Comic Sans MS at `pointSize`.
-QFont labelFont(double pointSize = 14.25, bool bold = false);
 
 // A push button drawn in its own face colour, as all buttons of the program are. Space, Return
 // and Enter press it while it has the focus; the second press of a double-click does nothing.
@@ -36,11 +34,13 @@ class ClickLabel : public QLabel {
   public:
     explicit ClickLabel(QWidget* parent);
 
-    std::function<void(QPoint twipsPos)> onMove;
-    std::function<void(Qt::MouseButton)> onClick;
     // Twips added to the positions reported: for a label that reaches beyond the box its
     // positions are measured from (a click region whose outline is larger than its rect).
     QPoint reportOrigin;
+
+  signals:
+    void moved(QPoint twipsPos);
+    void clicked(Qt::MouseButton button);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,7 +67,8 @@ class PictureBox : public QWidget {
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
-    std::function<void(QPoint twipsPos)> onMove;
+  signals:
+    void moved(QPoint twipsPos);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

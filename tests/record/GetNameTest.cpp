@@ -159,7 +159,7 @@ class GetNameTest : public QObject {
         QCOMPARE(picture->pos().x(), px(1800));
         moveOver(&dialog, QPoint(2, 2));
         QVERIFY(!picture->isVisible());
-        QVERIFY(!dialog.timerLabel.isRunning());
+        QVERIFY(!dialog.polishHover().timerLabel.isRunning());
 
         // Other languages have a tooltip instead.
         machine.app.languageIndex = 0;

@@ -219,6 +219,38 @@ class SentencesModeTest : public QObject {
         QCOMPARE(s.screenMode(), int(NoMode));
     }
 
+    // The dialog is placed before it shows: from its very first showing it stands where its
+    // placing step puts it, never at the screen's top left first. Escape does not answer it.
+    void dialogShowsAtItsPlace() {
+        struct ShowPlaces : QObject {
+            QList<QPoint> places;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Show)
+                    places << static_cast<QWidget*>(watched)->pos();
+                return false;
+            }
+        } shown;
+        ScreenFixture f;
+        TopicScreen& s = f.open(Bathroom, sentenceScene());
+        s.button(SentencesMode)->click();
+        SentencesDialog& d = sentencesOf(s).dialog();
+        d.installEventFilter(&shown);
+        const QRect screen = s.screen()->geometry();
+        const QPoint place(screen.x() + (screen.width() - d.width()) / 2,
+                           s.y() + s.picture1()->y() + px(7800));
+        for (int n = 0; n < 2; ++n) {
+            toSentence(f, n);
+            QCOMPARE(shown.places.size(), n + 1);
+            QCOMPARE(shown.places.last(), place);
+            f.clock.advance(20);
+            QCOMPARE(d.pos(), place);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(dialogUp(s));
+            if (n == 0)
+                d.command1()->click();
+        }
+    }
+
     // Closed by the window manager, the dialog ends the sentences as "Beenden" does.
     void dialogClosedByTheWindowManager() {
         ScreenFixture f;

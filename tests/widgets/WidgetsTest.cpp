@@ -19,7 +19,7 @@ class WidgetsTest : public QObject {
         int buttonClicks = 0;
         int labelClicks = 0;
         connect(&button, &QPushButton::clicked, [&] { ++buttonClicks; });
-        label.onClick = [&](Qt::MouseButton) { ++labelClicks; };
+        QObject::connect(&label, &ClickLabel::clicked, [&] { ++labelClicks; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -38,7 +38,7 @@ class WidgetsTest : public QObject {
         ClickLabel label(&window);
         label.setGeometry(10, 10, 100, 30);
         QList<Qt::MouseButton> clicks;
-        label.onClick = [&](Qt::MouseButton b) { clicks << b; };
+        QObject::connect(&label, &ClickLabel::clicked, [&](Qt::MouseButton b) { clicks << b; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(50, 20));

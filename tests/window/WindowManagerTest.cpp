@@ -47,7 +47,14 @@ void pressKey(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-enum class Dialog { ExitQuestion, NameDialog, LanguageSelector, HelpScreen, Sentences, Writing };
+enum class ShownDialog {
+    ExitQuestion,
+    NameDialog,
+    LanguageSelector,
+    HelpScreen,
+    Sentences,
+    Writing
+};
 enum class Window { TitleScreen, IndexPageUnvisited, IndexPageVisited, TopicScreen };
 
 } // namespace
@@ -157,16 +164,16 @@ class WindowManagerTest : public QObject {
     // Each dialog stays out of the task bar, and the window manager's close answers it as
     // its cancelling button does.
     void dialogs_data() {
-        QTest::addColumn<Dialog>("dialog");
-        QTest::newRow("exit question") << Dialog::ExitQuestion;
-        QTest::newRow("name dialog") << Dialog::NameDialog;
-        QTest::newRow("language selector") << Dialog::LanguageSelector;
-        QTest::newRow("help") << Dialog::HelpScreen;
-        QTest::newRow("sentences dialog") << Dialog::Sentences;
-        QTest::newRow("writing dialog") << Dialog::Writing;
+        QTest::addColumn<ShownDialog>("dialog");
+        QTest::newRow("exit question") << ShownDialog::ExitQuestion;
+        QTest::newRow("name dialog") << ShownDialog::NameDialog;
+        QTest::newRow("language selector") << ShownDialog::LanguageSelector;
+        QTest::newRow("help") << ShownDialog::HelpScreen;
+        QTest::newRow("sentences dialog") << ShownDialog::Sentences;
+        QTest::newRow("writing dialog") << ShownDialog::Writing;
     }
     void dialogs() {
-        QFETCH(Dialog, dialog);
+        QFETCH(ShownDialog, dialog);
         Harness h;
         IndexPage& page = showIndexPage(h);
         GetName getName(h.app);
@@ -175,35 +182,35 @@ class WindowManagerTest : public QObject {
         std::function<void()> answered; // what shows that the dialog was cancelled
         QWidget* shown = nullptr;
         switch (dialog) {
-        case Dialog::ExitQuestion:
+        case ShownDialog::ExitQuestion:
             showTopic(h, Bathroom);
             backToIndexPage(h);
             page.exitButton();
             shown = &page.messages();
             answered = [&] { QCOMPARE(h.endings, 1); };
             break;
-        case Dialog::NameDialog:
+        case ShownDialog::NameDialog:
             getName.ask([&](int result, const QString&) { answer = result; });
             shown = &getName;
             answered = [&] { QCOMPARE(answer, 2); };
             break;
-        case Dialog::LanguageSelector:
-        case Dialog::HelpScreen:
-            h.app.languageIndex = dialog == Dialog::HelpScreen ? 0 : -1;
+        case ShownDialog::LanguageSelector:
+        case ShownDialog::HelpScreen:
+            h.app.languageIndex = dialog == ShownDialog::HelpScreen ? 0 : -1;
             help.open([&] { ++answer; });
             h.clock.advance(20);
-            shown =
-                dialog == Dialog::HelpScreen ? static_cast<QWidget*>(&help) : help.lingoSelector();
+            shown = dialog == ShownDialog::HelpScreen ? static_cast<QWidget*>(&help)
+                                                      : help.lingoSelector();
             answered = [&] {
                 QCOMPARE(answer, 1);
                 QVERIFY(!help.isVisible());
-                QCOMPARE(h.app.languageIndex, dialog == Dialog::HelpScreen ? 0 : -1);
+                QCOMPARE(h.app.languageIndex, dialog == ShownDialog::HelpScreen ? 0 : -1);
             };
             break;
-        case Dialog::Sentences:
-        case Dialog::Writing:
+        case ShownDialog::Sentences:
+        case ShownDialog::Writing:
             shown = dialogOfMode(h, Bathroom,
-                                 dialog == Dialog::Sentences ? SentencesMode : WritingMode);
+                                 dialog == ShownDialog::Sentences ? SentencesMode : WritingMode);
             answered = [&] { QVERIFY(h.topicScreen()->isVisible()); };
             break;
         }
@@ -216,7 +223,7 @@ class WindowManagerTest : public QObject {
         desktop_.requestClose(*shown);
         QTRY_VERIFY(!shown->isVisible());
         answered();
-        if (dialog == Dialog::NameDialog) {
+        if (dialog == ShownDialog::NameDialog) {
             // Asked again, it is kept out of the task bar again.
             getName.ask([&](int result, const QString&) { answer = result; });
             QVERIFY(QTest::qWaitForWindowExposed(&getName));

@@ -1,8 +1,8 @@
 #include "FamilyScreen.h"
 
-#include "content/Language.h"
 #include "content/RegionClicks.h"
 #include "exercises/ExerciseHooks.h"
+#include "platform/Language.h"
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
@@ -74,10 +74,10 @@ void FamilyScreen::buildChooser() {
     picture2_ = new PictureBox(picture1(), panelGrey);
     placeTwips(picture2_, panel->rect.x(), panel->rect.y(), panel->rect.width(),
                panel->rect.height());
-    picture2_->onMove = [this](QPoint) {
+    connect(picture2_, &PictureBox::moved, this, [this] {
         pointerLeft();
         hidePolishPicture();
-    };
+    });
 
     if (const SceneControl* c = scene().control(QStringLiteral("Label1"))) {
         label1_ = new ClickLabel(picture2_);
@@ -85,11 +85,11 @@ void FamilyScreen::buildChooser() {
         label1_->setFont(labelFont());
         const QRect r = inPanel(c->rect, panel->rect);
         placeTwips(label1_, r.x(), r.y(), r.width(), r.height());
-        label1_->onMove = [this](QPoint at) {
+        connect(label1_, &ClickLabel::moved, this, [this](QPoint at) {
             pointerLeft();
             if (isPolish(app().languageIndex) && polishHover_)
                 polishHover_->pointerOnLabel(at);
-        };
+        });
     }
     for (int person = Peter; person <= Robert; ++person) {
         const SceneControl* c = scene().control(QStringLiteral("Option1"), person);
@@ -239,7 +239,7 @@ void FamilyScreen::questionAsked(int index) {
     // Birgits Mutter"), whose name and picture show; so do the word being written ("Das ist
     // Birgits ...") and the error under review.
     hidePersons();
-    const int person = qBound(0, index / FamilyWordsPerView, int(Robert));
+    const int person = familyPersonOf(index);
     showPerson(person);
     if (personLabel_[person])
         personLabel_[person]->show();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "topics/CommonTopicScreen.h"
-#include "topics/HoverPicture.h"
+#include "widgets/HoverPicture.h"
 
 #include <array>
 

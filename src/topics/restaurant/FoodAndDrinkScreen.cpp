@@ -1,8 +1,8 @@
 #include "FoodAndDrinkScreen.h"
 
-#include "content/Language.h"
 #include "content/SoundNames.h"
 #include "exercises/ExerciseHooks.h"
+#include "platform/Language.h"
 #include "platform/PictureLoader.h"
 #include "platform/TextPicture.h"
 #include "platform/Twips.h"
@@ -73,11 +73,12 @@ void FoodAndDrinkScreen::buildMenuCard() {
         dressMenuEntry(*entry, region.index);
         // A click on any entry also puts the Polish headings away.
         const int index = region.index;
-        entry->onClick = [this, index](Qt::MouseButton button) {
+        disconnect(entry, &ClickLabel::clicked, nullptr, nullptr);
+        connect(entry, &ClickLabel::clicked, this, [this, index](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 hidePolishHeadings();
             regionClicked(index, button);
-        };
+        });
         entry->hide();
     }
 }
@@ -90,12 +91,12 @@ void FoodAndDrinkScreen::buildQuizFrames() {
         auto* frame = new ClickLabel(picture1());
         frame->setObjectName(QStringLiteral("QuizFrame(%1)").arg(i));
         placeTwips(frame, c->rect.x(), c->rect.y(), c->rect.width(), c->rect.height());
-        frame->onMove = [this](QPoint) { pointerOffRegions(); };
-        frame->onClick = [this, i](Qt::MouseButton button) {
+        connect(frame, &ClickLabel::moved, this, [this] { pointerOffRegions(); });
+        connect(frame, &ClickLabel::clicked, this, [this, i](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 hidePolishHeadings();
             regionClicked(i, button);
-        };
+        });
         frame->hide();
         quizFrame_[i] = frame;
     }

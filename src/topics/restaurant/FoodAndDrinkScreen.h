@@ -2,7 +2,7 @@
 
 #include "MenuCard.h"
 #include "topics/CommonTopicScreen.h"
-#include "topics/HoverPicture.h"
+#include "widgets/HoverPicture.h"
 
 #include <array>
 #include <memory>

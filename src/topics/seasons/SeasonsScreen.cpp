@@ -1,7 +1,7 @@
 #include "SeasonsScreen.h"
 
-#include "content/Language.h"
 #include "exercises/ExerciseHooks.h"
+#include "platform/Language.h"
 #include "platform/PictureLoader.h"
 #include "state/AppState.h"
 #include "topic/TopicTables.h"
@@ -77,7 +77,7 @@ SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
         heading->setFont(font);
         heading->setStyleSheet(QStringLiteral("color: #1a3a6b;"));
         placeTwips(heading, c->rect.x(), c->rect.y(), c->rect.width(), c->rect.height());
-        heading->onMove = [this](QPoint) { pointerOffRegions(); };
+        connect(heading, &ClickLabel::moved, this, [this] { pointerOffRegions(); });
         label_[n - 1] = heading;
     }
     const SceneControl* c = this->scene().control(QStringLiteral("MonthsPolish"));
@@ -89,11 +89,11 @@ SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
         picture->hide();
         monthsPolish_ = picture;
         polishHover_ = std::make_unique<HoverPicture>(app.platform.clock, *picture, *label_[0]);
-        label_[0]->onMove = [this](QPoint at) {
+        connect(label_[0], &ClickLabel::moved, this, [this](QPoint at) {
             pointerLeft();
             if (isPolish(this->app().languageIndex))
                 polishHover_->pointerOnLabel(at);
-        };
+        });
     }
 }
 

@@ -54,8 +54,10 @@ ShopsScreen::ShopsScreen(AppState& app, TopicHost& host, int topicIndex,
         placeTwips(sign, c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height());
         sign->setFont(signFont(c.text, sign->size()));
         const int shop = c.index;
-        sign->onMove = [this, shop](QPoint at) { regionHovered(shop, at); };
-        sign->onClick = [this, shop](Qt::MouseButton button) { regionClicked(shop, button); };
+        connect(sign, &ClickLabel::moved, this,
+                [this, shop](QPoint at) { regionHovered(shop, at); });
+        connect(sign, &ClickLabel::clicked, this,
+                [this, shop](Qt::MouseButton button) { regionClicked(shop, button); });
         sign->hide();
         signs_.insert(shop, sign);
     }

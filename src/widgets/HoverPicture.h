@@ -11,12 +11,12 @@ namespace wortblick {
 
 class Clock;
 
-// A picture that stands in for a tooltip (the Polish word of a heading): 700 ms after the
-// pointer rests on its label (TimerLabel) it shows 315 twips below and 240 left of the pointer.
-// Moving elsewhere hides it.
+// A picture that stands in for a tooltip (the Polish word of a heading or a question): 700 ms
+// after the pointer rests on its label (TimerLabel) it shows `below` twips below and 240 left of
+// the pointer. Moving elsewhere hides it.
 class HoverPicture {
   public:
-    HoverPicture(Clock& clock, QWidget& picture, QWidget& label);
+    HoverPicture(Clock& clock, QWidget& picture, QWidget& label, int below = 315);
 
     // The pointer moved over the label, at `at` twips inside it.
     void pointerOnLabel(QPoint at);
@@ -32,6 +32,7 @@ class HoverPicture {
 
     QWidget& picture_;
     QWidget& label_;
+    int below_;
     QPoint pointer_;
     std::optional<std::pair<int, int>> leftRange_;
 };

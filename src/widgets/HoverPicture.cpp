@@ -1,4 +1,4 @@
-#include "HoverPicture.h"
+#include "widgets/HoverPicture.h"
 
 #include "platform/Twips.h"
 
@@ -8,12 +8,11 @@ namespace wortblick {
 
 namespace {
 const int restMs = 700;
-const int belowPointer = 315;
 const int leftOfPointer = 240;
 } // namespace
 
-HoverPicture::HoverPicture(Clock& clock, QWidget& picture, QWidget& label)
-    : timerLabel(clock, restMs), picture_(picture), label_(label) {
+HoverPicture::HoverPicture(Clock& clock, QWidget& picture, QWidget& label, int below)
+    : timerLabel(clock, restMs), picture_(picture), label_(label), below_(below) {
     timerLabel.onTimeout([this] {
         timerLabel.stop();
         show();
@@ -37,7 +36,7 @@ void HoverPicture::show() {
     int left = label.x() + pointer_.x() - leftOfPointer;
     if (leftRange_)
         left = qBound(leftRange_->first, left, leftRange_->second);
-    picture_.move(px(QPoint(left, label.y() + pointer_.y() + belowPointer)));
+    picture_.move(px(QPoint(left, label.y() + pointer_.y() + below_)));
     picture_.show();
     picture_.raise();
 }

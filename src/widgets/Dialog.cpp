@@ -1,0 +1,36 @@
+#include "widgets/Dialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace wortblick {
+
+Dialog::Dialog(QWidget* parent, const QString& name)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(name);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void Dialog::showAt(QPoint place) {
+    move(place);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible())
+        closedByWindowManager();
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    // Escape is no answer: only the dialog's buttons (and the window manager's close) are.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace wortblick
