@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <functional>
 
+class QPainter;
+
 namespace wortblick {
 
 // The face of the program's words, labels and buttons: Comic Sans MS at `pointSize`.
@@ -21,7 +23,12 @@ class FaceButton : public QPushButton {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// The mark of the keyboard's focus on a button or a label: a dashed black frame `inset` pixels
+// inside its edge, thick enough to be seen on every face and page colour.
+void drawFocusMark(QWidget& widget, QPainter& painter, int inset);
 
 // A label that reports the mouse: moves and clicks (a press and release of one button inside
 // it), positions in twips inside the label. A double-click is one click: its second press does
