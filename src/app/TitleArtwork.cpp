@@ -33,7 +33,8 @@ void drawHills(QPainter& p, double w, double h) {
     back.cubicTo(w * 0.80, h * 0.73, w * 0.92, h * 0.76, w, h * 0.74);
     back.lineTo(w, h);
     back.lineTo(0, h);
-    p.setBrush(QColor(0x2E, 0x8B, 0x4A));
+    // Dark enough that the yellow footer line on it reads at 5 : 1.
+    p.setBrush(QColor(0x27, 0x7A, 0x40));
     p.setPen(QPen(outline, 1.5));
     p.drawPath(back);
 

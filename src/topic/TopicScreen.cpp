@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace wortblick {
 
@@ -106,6 +107,9 @@ void TopicScreen::buildControls() {
         buttons_[i]->setMouseTracking(true);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { modeSwitch(i); });
     }
+    // Esc is "Menü", while that button can be clicked.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, buttons_[MenuMode], &QAbstractButton::click);
 
     label_ = new ClickLabel(picture1_);
     label_->setFont(labelFont());

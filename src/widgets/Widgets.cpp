@@ -35,6 +35,21 @@ void FaceButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
+void FaceButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    // Inside the raised edge, clear of the caption.
+    drawFocusMark(*this, painter, 4);
+}
+
+void drawFocusMark(QWidget& widget, QPainter& painter, int inset) {
+    painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(widget.rect()).adjusted(inset, inset, -inset, -inset));
+}
+
 void FaceButton::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double-click comes as this event only; taken as a press, as Qt
     // does by default, its release would be a second click.
@@ -105,8 +120,8 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     if (!hasFocus())
         return;
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    // Along the edge: a topic title's text fills the rest of its label.
+    drawFocusMark(*this, painter, 1);
 }
 
 PictureBox::PictureBox(QWidget* parent, const QColor& background)

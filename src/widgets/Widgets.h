@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QPainter;
+
 namespace wortblick {
 
 // A push button drawn in its own face colour, as all buttons of the program are. Space, Return
@@ -19,7 +21,12 @@ class FaceButton : public QPushButton {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// The mark of the keyboard's focus on a button or a label: a dashed black frame `inset` pixels
+// inside its edge, thick enough to be seen on every face and page colour.
+void drawFocusMark(QWidget& widget, QPainter& painter, int inset);
 
 // A label that reports the mouse: moves and clicks (a press and release of one button inside
 // it), positions in twips inside the label. A double-click is one click: its second press does

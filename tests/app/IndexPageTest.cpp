@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "Harness.h"
 
 #include "app/IndexLayout.h"
@@ -50,7 +51,7 @@ class IndexPageTest : public QObject {
 
         QVERIFY(h.app.progress.visited[Bathroom]);
         QCOMPARE(h.app.currentTopic, int(Bathroom));
-        QCOMPARE(colourOf(page.pageSelector(Bathroom)), QString("#008000"));
+        QCOMPARE(colourOf(page.pageSelector(Bathroom)), QString("#007000"));
         QCOMPARE(colourOf(page.pageSelector(Kitchen)), QString("#0000ff"));
         QVERIFY(h.app.reportPending);
         QVERIFY(page.button(1)->isEnabled());
@@ -78,7 +79,7 @@ class IndexPageTest : public QObject {
             h.topicScreen()->modeSwitch(MenuMode);
             Harness::flushDeletes();
         }
-        QCOMPARE(colourOf(page.pageSelector(Seasons)), QString("#008000"));
+        QCOMPARE(colourOf(page.pageSelector(Seasons)), QString("#007000"));
         QCOMPARE(h.sound.names().count("Seasons\\Seasons001.wav"), 2);
     }
 
@@ -169,6 +170,47 @@ class IndexPageTest : public QObject {
         QVERIFY(!page.messages().isVisible());
         QCOMPARE(printed, 0);
         QCOMPARE(h.endings, 1);
+    }
+
+    // The keys people expect on the index page, pressed anywhere on it.
+    void keysPeopleExpect_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("helpShown");
+        QTest::addColumn<int>("endings");
+        QTest::newRow("F1 is Notizen") << int(Qt::Key_F1) << 0 << 1 << 0;
+        QTest::newRow("Ctrl+Q is Beenden") << int(Qt::Key_Q) << int(Qt::ControlModifier) << 0 << 1;
+        QTest::newRow("Q alone is nothing") << int(Qt::Key_Q) << 0 << 0 << 0;
+    }
+    void keysPeopleExpect() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, helpShown);
+        QFETCH(int, endings);
+        Harness h;
+        IndexPage& page = h.startToIndexPage();
+        int shown = 0;
+        page.showHelp = [&shown] { ++shown; };
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTest::keyClick(page.pageSelector(Kitchen), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shown, helpShown);
+        QCOMPARE(h.endings, endings);
+    }
+
+    // Titles read plainly against their cyan, opened or not: the text's colour and the
+    // background's, the two commonest in the drawn label, differ by at least 4.5 : 1.
+    void titlesMeetTheUsualContrast() {
+        Harness h;
+        IndexPage& page = h.startToIndexPage();
+        clickTitle(page, Bathroom);
+        h.topicScreen()->modeSwitch(MenuMode);
+        Harness::flushDeletes();
+        page.button(0)->setFocus(); // no focus mark in the pictures
+        for (int topic : {int(Bathroom), int(Kitchen)}) {
+            const double ratio = textContrast(page.pageSelector(topic)->grab().toImage());
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        }
     }
 
     void polishPictureTooltips() {

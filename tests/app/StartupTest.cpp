@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "Harness.h"
 
 #include "content/TooltipTable.h"
@@ -49,6 +50,28 @@ class StartupTest : public QObject {
         QVERIFY(!titles.isVisible());
         QVERIFY(h.main.indexPage().isVisible());
         QCOMPARE(titles.counter(), 0);
+    }
+
+    // The title's lines read plainly against the hills and the sky behind them: each line's
+    // colour against the commonest colour under its text, at least 4.5 : 1.
+    void titleLinesMeetTheUsualContrast() {
+        Harness h;
+        h.main.start();
+        h.clock.advance(6810);
+        Titles& titles = h.main.titles();
+        for (int i = 0; i < 4; ++i) {
+            QLabel* line = titles.label1(i);
+            const QRect text = line->geometry().adjusted(0, 0, 0, -line->height() / 4);
+            const QImage behind = titles.grab(text).toImage();
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < behind.height(); ++y)
+                for (int x = 0; x < behind.width(); ++x)
+                    ++counts[behind.pixel(x, y)];
+            const QRgb commonest = std::max_element(counts.cbegin(), counts.cend()).key();
+            const double ratio =
+                contrastRatio(line->palette().color(QPalette::WindowText), QColor(commonest));
+            QVERIFY2(ratio >= 4.5, qPrintable(QString("line %1: %2").arg(i).arg(ratio)));
+        }
     }
 
     // Closing the title screen from the window manager ends the run; nothing plays on.

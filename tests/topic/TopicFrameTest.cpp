@@ -197,6 +197,29 @@ class TopicFrameTest : public QObject {
         QCOMPARE(h.sound.played, (QList<RecordingSoundPlayer::Played>{{at + 20, "Music.wav"}}));
     }
 
+    // Esc is the "Menü" button: it takes the topic away, and does nothing while the button is
+    // greyed (the sentences run).
+    void escapeIsMenu() {
+        Harness h;
+        TopicScreen& s = open(h, Pets);
+        h.clock.advance(20);
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        s.modeSwitch(SentencesMode);
+        h.clock.advance(10000); // the first sentence is said; its dialog greys "Menü"
+        QVERIFY(!s.button(MenuMode)->isEnabled());
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QTest::keyClick(&s, Qt::Key_Escape);
+        Harness::flushDeletes();
+        QCOMPARE(h.topicScreen(), &s);
+        s.modeSwitch(WordsMode);
+        QTest::keyClick(&s, Qt::Key_Escape);
+        Harness::flushDeletes();
+        QVERIFY(!h.topicScreen());
+        QVERIFY(h.main.indexPage().isVisible());
+    }
+
     void menuWithMusicOffStaysQuiet() {
         Harness h;
         IndexPage& page = h.startToIndexPage();

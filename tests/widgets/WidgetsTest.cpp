@@ -47,6 +47,45 @@ class WidgetsTest : public QObject {
         QCOMPARE(clicks, QList<Qt::MouseButton>{Qt::RightButton});
     }
 
+    // The control with the keyboard's focus shows it plainly: a black dashed frame round its
+    // inside, on a button and on a topic title alike, and nothing when the focus leaves.
+    void theFocusIsSeen() {
+        QWidget window;
+        window.resize(400, 200);
+        FaceButton button(QStringLiteral("Weiter"), &window);
+        button.setGeometry(10, 10, 120, 40);
+        ClickLabel title(&window);
+        title.setGeometry(200, 10, 180, 26);
+        title.setStyleSheet(QStringLiteral("background: #00FFFF; color: #0000FF;"));
+        title.setText(QStringLiteral("Die Küche"));
+        title.setFocusPolicy(Qt::StrongFocus);
+        QPushButton elsewhere(&window);
+        elsewhere.setGeometry(10, 120, 60, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto blackPixels = [](QWidget& w) {
+            const QImage image = w.grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
+            return n;
+        };
+        for (QWidget* control : {static_cast<QWidget*>(&button), static_cast<QWidget*>(&title)}) {
+            elsewhere.setFocus();
+            const int without = blackPixels(*control);
+            control->setFocus();
+            const int with = blackPixels(*control);
+            // At least a third of the frame's length (the dashes), two pixels thick.
+            const int frame = 2 * (control->width() + control->height()) - 32;
+            QVERIFY2(with - without >= frame * 2 / 3,
+                     qPrintable(QString("%1: %2 -> %3")
+                                    .arg(control->metaObject()->className())
+                                    .arg(without)
+                                    .arg(with)));
+        }
+    }
+
     void keysPressTheFocusedButton_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("presses");
