@@ -22,6 +22,16 @@ inline double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The colour that covers most of a picture: the background behind a text.
+inline QColor commonestColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    return counts.isEmpty() ? QColor()
+                            : QColor(std::max_element(counts.cbegin(), counts.cend()).key());
+}
+
 // The contrast between a text and what lies behind it in a picture of the two: the commonest
 // colour is the background; the text's own colour is the one that stands out from it most
 // (the smoothed edges of the letters lie between the two). A colour seen once is noise.
@@ -30,9 +40,7 @@ inline double textContrast(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y) | 0xFF000000u];
-    if (counts.isEmpty())
-        return 1.0;
-    const QColor background(std::max_element(counts.cbegin(), counts.cend()).key());
+    const QColor background = commonestColour(image);
     double best = 1.0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > 1)

@@ -62,14 +62,8 @@ class StartupTest : public QObject {
         for (int i = 0; i < 4; ++i) {
             QLabel* line = titles.label1(i);
             const QRect text = line->geometry().adjusted(0, 0, 0, -line->height() / 4);
-            const QImage behind = titles.grab(text).toImage();
-            QHash<QRgb, int> counts;
-            for (int y = 0; y < behind.height(); ++y)
-                for (int x = 0; x < behind.width(); ++x)
-                    ++counts[behind.pixel(x, y)];
-            const QRgb commonest = std::max_element(counts.cbegin(), counts.cend()).key();
-            const double ratio =
-                contrastRatio(line->palette().color(QPalette::WindowText), QColor(commonest));
+            const QColor behind = commonestColour(titles.grab(text).toImage());
+            const double ratio = contrastRatio(line->palette().color(QPalette::WindowText), behind);
             QVERIFY2(ratio >= 4.5, qPrintable(QString("line %1: %2").arg(i).arg(ratio)));
         }
     }

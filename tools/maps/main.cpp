@@ -394,7 +394,7 @@ QPointF lonLatOf(const QJsonValue& v) {
 // A sentence picture: a part of the map with the countries the sentence names in strong
 // colours, marked places, lines of latitude and words; or drawn art of its own.
 QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& description,
-                            const QJsonObject& projectionSpec) {
+                            const QJsonObject& mapProjection) {
     const QSize size(description["size"][0].toInt(), description["size"][1].toInt());
     QJsonArray art;
     if (description.contains("view")) {
@@ -402,9 +402,9 @@ QJsonObject sentencePicture(const Atlas& atlas, const QJsonObject& description,
         const QRectF box(QPointF(view[0].toDouble(), view[1].toDouble()),
                          QPointF(view[2].toDouble(), view[3].toDouble()));
         // A part of the map keeps its proportions; only the whole map is stretched.
-        QJsonObject spec = projectionSpec;
-        spec.remove("stretch");
-        MapProjection proj = MapProjection::fromJson(spec);
+        QJsonObject unstretched = mapProjection;
+        unstretched.remove("stretch");
+        MapProjection proj = MapProjection::fromJson(unstretched);
         const double margin = description["margin"].toDouble();
         proj.fit(box, QRectF(QPointF(), QSizeF(size)).adjusted(margin, margin, -margin, -margin));
         const MapArt map{atlas, proj, QRectF(QPointF(), QSizeF(size))};
