@@ -36,7 +36,8 @@ QuizForm::QuizForm(AppState& app, QWidget* window, QWidget* picture1)
       timer1(app.platform.clock, 20), timerLabel(app.platform.clock, 700), app_(app) {
     setMouseTracking(true);
 
-    // Takes the focus when the dialog opens, so that no button is focused.
+    // Holds the focus while the dialog comes up, until it is dressed and its first answer
+    // takes the focus: a key still down from the scene answers nothing.
     picture1_ = new QWidget(this);
     picture1_->setFocusPolicy(Qt::StrongFocus);
     placeTwips(picture1_, 0, 0, 1, 1);
@@ -157,7 +158,7 @@ void QuizForm::dress() {
         applyTooltip(comAgain_, &quizTooltip(QuizTip::FinalAgain), language, score_);
         applyTooltip(comOK_, &quizTooltip(QuizTip::FinalEnd), language, score_);
     }
-    picture1_->setFocus();
+    focusFirstAnswer();
 }
 
 bool QuizForm::eventFilter(QObject* watched, QEvent* event) {

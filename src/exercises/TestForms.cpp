@@ -11,6 +11,7 @@ namespace wortblick {
 TestForm::TestForm(AppState& app, QWidget* window, QWidget* picture1)
     : FramedQuestion({false}, QStringLiteral("TestForm"), QSize(3810, 2055), window, picture1),
       timer1(app.platform.clock, 20), app_(app) {
+    // Holds the focus until the dialog is dressed and its first answer takes it.
     picture1_ = new QWidget(this);
     picture1_->setFocusPolicy(Qt::StrongFocus);
     placeTwips(picture1_, 0, 0, 1, 1);
@@ -63,7 +64,7 @@ void TestForm::dress() {
     applyTooltip(label1_, &testTooltip(TestTip::Score), language, result_.score, result_.length);
     applyTooltip(label2_, &testTooltip(result_.allRight ? TestTip::Excellent : TestTip::ShowErrors),
                  language);
-    picture1_->setFocus();
+    focusFirstAnswer();
 }
 
 TestNextForm::TestNextForm(AppState& app, QWidget* window, QWidget* picture1)

@@ -263,6 +263,7 @@ void Writer::command1Clicked() {
 WriterForm::WriterForm(AppState& app, QWidget* window, QWidget* picture1)
     : FramedQuestion({false}, QStringLiteral("WriterForm"), QSize(3810, 1650), window, picture1),
       timer1(app.platform.clock, 20), app_(app) {
+    // Holds the focus until the dialog is dressed and its first answer takes it.
     invisible_ = new QWidget(this);
     invisible_->setFocusPolicy(Qt::StrongFocus);
     placeTwips(invisible_, 0, 0, 1, 1);
@@ -283,7 +284,7 @@ WriterForm::WriterForm(AppState& app, QWidget* window, QWidget* picture1)
         applyTooltip(label1_, &writingTooltip(WritingTip::ResultScore), language, score_);
         applyTooltip(comAgain_, &writingTooltip(WritingTip::ResultAgain), language);
         applyTooltip(comOK_, &writingTooltip(WritingTip::ResultEnd), language);
-        invisible_->setFocus();
+        focusFirstAnswer();
     });
 }
 

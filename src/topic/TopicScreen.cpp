@@ -1,6 +1,7 @@
 #include "TopicScreen.h"
 
 #include "ModeController.h"
+#include "SceneFocus.h"
 #include "SceneMarks.h"
 #include "SentencePresentation.h"
 #include "SentencesController.h"
@@ -57,6 +58,10 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
     buildControls();
     sentencePresentation_ = std::make_unique<SentencePresentation>(*this, *marks_);
     connectPointer();
+    sceneFocus_ = std::make_unique<SceneFocus>(
+        *this, QList<QWidget*>(buttons_.begin(), buttons_.end()), [this](int region) {
+            return !clickIgnored(clickedRegion(this->topicIndex(), wordIndexFor(region)));
+        });
 
     languageTimer.onTimeout([this] { languageStep(); });
 
@@ -234,6 +239,7 @@ void TopicScreen::endMode() {
     running_ = nullptr;
     shape3_->hide();
     modeEnded(ended);
+    sceneFocus_->modeChanged(NoMode);
 }
 
 void TopicScreen::setMaximised(bool maximised) {
@@ -306,6 +312,7 @@ void TopicScreen::modeSwitch(int i) {
     if (running_)
         running_->start();
     modeStarted(i);
+    sceneFocus_->modeChanged(i);
     picture1_->setFocus();
 }
 

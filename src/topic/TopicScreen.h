@@ -23,6 +23,7 @@ class FaceButton;
 class ModeController;
 class ModeHighlight;
 class PictureBox;
+class SceneFocus;
 class SceneMarks;
 class SentencePresentation;
 
@@ -60,6 +61,8 @@ class TopicScreen : public QWidget, public TopicWindow, public Stage {
     // The controller of a mode, made when the mode first runs; null for a mode without one.
     ModeController* controller(int mode);
     ModeController* runningController() const { return running_; }
+    // The keyboard's way over the scene's objects.
+    SceneFocus& sceneFocus() const { return *sceneFocus_; }
 
     // Sets the tooltips 20 ms after the screen shows, then starts Words mode.
     Timer languageTimer;
@@ -134,6 +137,7 @@ class TopicScreen : public QWidget, public TopicWindow, public Stage {
     ClickLabel* label_;
     std::unique_ptr<SceneMarks> marks_;
     std::unique_ptr<SentencePresentation> sentencePresentation_;
+    std::unique_ptr<SceneFocus> sceneFocus_;
     std::array<std::unique_ptr<ModeController>, ModeButtonCount> controllers_;
     std::array<bool, ModeButtonCount> controllerMade_{};
     ModeController* running_ = nullptr;

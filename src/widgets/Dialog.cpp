@@ -1,7 +1,9 @@
 #include "widgets/Dialog.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace wortblick {
 
@@ -11,11 +13,43 @@ Dialog::Dialog(QWidget* parent, const QString& name)
     setWindowModality(Qt::ApplicationModal);
 }
 
+namespace {
+
+bool showsIn(const QWidget& w, const QWidget& dialog) {
+    return w.isVisibleTo(&dialog) && w.isEnabled();
+}
+
+// The buttons that Escape presses: the ways out of a dialog.
+bool isWayOut(const QAbstractButton& button) {
+    const QString caption = button.text().trimmed();
+    return caption == QStringLiteral("Abbrechen") || caption == QStringLiteral("Cancel") ||
+           caption == QStringLiteral("Beenden");
+}
+
+} // namespace
+
 void Dialog::showAt(QPoint place) {
+    // Named for a screen reader by what it says.
+    QStringList texts;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->isVisibleTo(this) && !label->text().trimmed().isEmpty())
+            texts << label->text().simplified();
+    setAccessibleName(texts.isEmpty() ? QStringLiteral("Wortblick") : texts.join(QLatin1Char(' ')));
     move(place);
     show();
     raise();
     activateWindow();
+}
+
+void Dialog::focusFirstAnswer() {
+    QWidget* w = this;
+    while ((w = w->nextInFocusChain()) != this) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && showsIn(*button, *this) && button->focusPolicy() != Qt::NoFocus) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void Dialog::closeEvent(QCloseEvent* event) {
@@ -25,8 +59,15 @@ void Dialog::closeEvent(QCloseEvent* event) {
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
-    // Escape is no answer: only the dialog's buttons (and the window manager's close) are.
+    // Escape is the way out where the dialog has one; otherwise it is no answer (a close
+    // would be the dialog's "No").
     if (event->key() == Qt::Key_Escape) {
+        for (QAbstractButton* button : findChildren<QAbstractButton*>())
+            if (isWayOut(*button) && showsIn(*button, *this)) {
+                if (!event->isAutoRepeat())
+                    button->click();
+                return;
+            }
         event->ignore();
         return;
     }

@@ -9,8 +9,10 @@ namespace wortblick {
 
 // A dialog of the program: a frameless window of its own, application-modal but never
 // blocking (no exec(), no nested event loop; the screens beneath keep their timers running).
-// It is placed before it shows, so it is never seen anywhere but at its place. Escape does not
-// close it; the window manager's close is handed to closedByWindowManager() while it shows.
+// It is placed before it shows, so it is never seen anywhere but at its place. Escape presses
+// its "Abbrechen", "Cancel" or "Beenden" button where one shows, and does nothing in a dialog
+// without one; the window manager's close is handed to closedByWindowManager() while it shows.
+// A screen reader hears it as a dialog named by the texts it shows.
 class Dialog : public QDialog {
     Q_OBJECT
   public:
@@ -19,6 +21,8 @@ class Dialog : public QDialog {
   protected:
     // Moves the dialog to `place` (screen pixels), then shows, raises and activates it.
     void showAt(QPoint place);
+    // Gives the focus to the first answer button that shows, in focus order.
+    void focusFirstAnswer();
     virtual void closedByWindowManager() {}
 
     void closeEvent(QCloseEvent* event) override;

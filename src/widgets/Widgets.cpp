@@ -2,6 +2,7 @@
 
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
+#include "widgets/AccessibleClickLabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -57,6 +58,7 @@ void FaceButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+    installAccessibleClickLabels();
     setMouseTracking(true);
 }
 

@@ -209,6 +209,7 @@ class Monkey {
         runLength_ = 200 + below(3000);
         stepsInRun_ = 0;
         pointerWindow_ = nullptr;
+        keyRest_ = PointerRests;
         run_ = std::make_unique<ProgramRun>(language, printerAccepts);
         run_->clock.onFire = [this](const WatchedClock::Owner& owner, int intervalMs) {
             if (const QString why = timerMisplaced(owner, intervalMs); !why.isEmpty())
@@ -324,6 +325,7 @@ class Monkey {
         if (takesInput) {
             pointerWindow_ = window;
             pointerAt_ = at;
+            keyRest_ = PointerRests;
         }
         if (action.button == Qt::NoButton)
             QTest::mouseMove(handle, at);
@@ -362,7 +364,30 @@ class Monkey {
         const bool printable = !text.isEmpty() && text[0].isPrint() && !text[0].isSpace();
         log(QStringLiteral("key %1 in %2")
                 .arg(printable ? text : QKeySequence(pressed.key).toString(), describe(owner)));
+        const QPointer<QWidget> before = owner->focusWidget();
         QTest::sendKeyEvent(QTest::Click, handle, pressed.key, text, pressed.modifiers);
+        noteKeyboardRest(owner, before, pressed.key);
+    }
+
+    // A key that moves the focus onto a scene object rests there as the pointer would; one
+    // that moves it off the objects leaves the scene as the pointer would.
+    // A click from the keyboard on a focused object rests there too. (Keys reach a window
+    // that is not active here, as no window manager would let them.)
+    void noteKeyboardRest(QWidget* owner, const QPointer<QWidget>& before, Qt::Key key) {
+        TopicScreen* screen = run_->topicScreen();
+        const bool clicks = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (!screen || owner != screen)
+            return;
+        const bool moved = screen->focusWidget() != before;
+        // In a window that is not the active one the focus moves without a word to anyone.
+        if ((!moved && !clicks) || (moved && !screen->isActiveWindow()))
+            return;
+        const QList<ClickLabel*>& frames = screen->marks().clickFrames();
+        const qsizetype now = frames.indexOf(qobject_cast<ClickLabel*>(screen->focusWidget()));
+        if (now >= 0)
+            keyRest_ = screen->scene().regions[now].index;
+        else if (frames.contains(qobject_cast<ClickLabel*>(before.data())))
+            keyRest_ = OffTheObjects;
     }
 
     // The window manager's close box (or Alt+F4) on any window; a window that a modal dialog
@@ -522,9 +547,11 @@ class Monkey {
     void checkWordLabel() {
         TopicScreen* screen = run_->topicScreen();
         if (!screen || !screen->isVisible() || screen->screenMode() != WordsMode ||
-            screen->label()->isHidden() || pointerWindow_ != screen)
+            screen->label()->isHidden())
             return;
-        const int region = regionAt(*screen, pointerAt_);
+        if (keyRest_ == PointerRests && pointerWindow_ != screen)
+            return;
+        const int region = keyRest_ == PointerRests ? regionAt(*screen, pointerAt_) : keyRest_;
         const QString shown = screen->label()->text().trimmed();
         if (region < 0) {
             fail(QStringLiteral("the word \"%1\" shows while the pointer is on no region")
@@ -588,6 +615,11 @@ class Monkey {
     long stepsInRun_ = 0;
     QPointer<QWidget> pointerWindow_;
     QPoint pointerAt_;
+    // Where the keyboard's focus rests in the scene since the pointer last moved: a region,
+    // off the objects, or nowhere (the pointer's place counts).
+    static constexpr int PointerRests = -2;
+    static constexpr int OffTheObjects = -1;
+    int keyRest_ = PointerRests;
     ProgressRecord best_;
     std::set<std::pair<int, int>> modesSeen_;
 };

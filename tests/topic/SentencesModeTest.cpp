@@ -244,11 +244,13 @@ class SentencesModeTest : public QObject {
             QCOMPARE(shown.places.last(), place);
             f.clock.advance(20);
             QCOMPARE(d.pos(), place);
-            QTest::keyClick(&d, Qt::Key_Escape);
-            QVERIFY(dialogUp(s));
             if (n == 0)
                 d.command1()->click();
         }
+        // Escape is "Beenden".
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(!dialogUp(s));
+        QCOMPARE(s.screenMode(), int(NoMode));
     }
 
     // Closed by the window manager, the dialog ends the sentences as "Beenden" does.

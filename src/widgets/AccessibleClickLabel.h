@@ -1,0 +1,9 @@
+#pragma once
+
+namespace wortblick {
+
+// A screen reader hears a ClickLabel (a topic title, a scene object) as a button with its
+// accessible name, and can press it as a left click. Installed once for the whole run.
+void installAccessibleClickLabels();
+
+} // namespace wortblick
