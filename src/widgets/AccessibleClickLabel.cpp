@@ -13,6 +13,12 @@ class AccessibleClickLabel : public QAccessibleWidget {
     explicit AccessibleClickLabel(ClickLabel* label)
         : QAccessibleWidget(label, QAccessible::Button) {}
 
+    // A label the keyboard cannot reach (a heading, a scene region that takes no click in the
+    // running mode) is text, not a button.
+    QAccessible::Role role() const override {
+        return pressable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
     QString text(QAccessible::Text t) const override {
         // A scene object is named by the screen (its word, or a neutral name, or nothing while
         // it takes no click); a label that shows a text (a title, the prompt) by that text.
@@ -24,11 +30,13 @@ class AccessibleClickLabel : public QAccessibleWidget {
     }
 
     QStringList actionNames() const override {
+        if (!pressable())
+            return QAccessibleWidget::actionNames();
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
-        if (action == pressAction()) {
+        if (action == pressAction() && pressable()) {
             auto* label = static_cast<ClickLabel*>(widget());
             if (label->isEnabled() && label->isVisible())
                 emit label->clicked(Qt::LeftButton);
@@ -36,6 +44,9 @@ class AccessibleClickLabel : public QAccessibleWidget {
         }
         QAccessibleWidget::doAction(action);
     }
+
+  private:
+    bool pressable() const { return widget()->focusPolicy() != Qt::NoFocus; }
 };
 
 QAccessibleInterface* clickLabelFactory(const QString& className, QObject* object) {
