@@ -1,11 +1,10 @@
 #include "TopicScreen.h"
 
+#include "CommonRoles.h"
 #include "ModeController.h"
 #include "SceneMarks.h"
 #include "SentencePresentation.h"
-#include "SentencesController.h"
 #include "TopicTables.h"
-#include "WordsController.h"
 #include "content/RegionClicks.h"
 #include "content/SoundNames.h"
 #include "platform/Twips.h"
@@ -55,7 +54,14 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
     pal.setColor(QPalette::Window, screenGrey);
     setPalette(pal);
     buildControls();
-    sentencePresentation_ = std::make_unique<SentencePresentation>(*this, *marks_);
+    commonWords_ = std::make_unique<FloatingWord>(*this);
+    commonSentences_ = std::make_unique<SentencePresentation>(*this, *marks_);
+    commonAnswers_ = std::make_unique<ClickFrameAnswers>(*marks_);
+    noOwnControls_ = std::make_unique<ControlsRole>();
+    commonModes_ = std::make_unique<WordsAndSentences>(*this);
+    roles_ = {commonWords_.get(), commonSentences_.get(), commonAnswers_.get(),
+              noOwnControls_.get(), commonModes_.get()};
+    setStageRoles(roles_);
     connectPointer();
 
     languageTimer.onTimeout([this] { languageStep(); });
@@ -157,7 +163,7 @@ void TopicScreen::mouseMoveEvent(QMouseEvent* event) {
 
 void TopicScreen::pointerOffRegions() {
     pointerLeft();
-    pointerOverScene();
+    roles_.controls->pointerOverScene();
 }
 
 void TopicScreen::pointerLeft() {
@@ -174,56 +180,31 @@ void TopicScreen::regionClicked(int region, Qt::MouseButton button) {
     // Only the left button acts; ignored regions do nothing in any mode.
     if (button != Qt::LeftButton)
         return;
-    const int index = clickedRegion(topicIndex(), wordIndexFor(region));
-    if (clickIgnored(index) || !running_)
+    const int index = clickedRegion(topicIndex(), roles_.words->wordIndexFor(region));
+    if (roles_.words->clickIgnored(index) || !running_)
         return;
     running_->regionClicked(region, index);
 }
 
-bool TopicScreen::clickIgnored(int index) const {
-    return index < 0;
-}
-
-QWidget* TopicScreen::answerControl(int index) const {
-    return marks_->clickFrame(index);
-}
-
-bool TopicScreen::wordShows(int) const {
-    return !label_->isHidden();
-}
-void TopicScreen::showWord(int region, QPoint at, const QString& word) {
-    showFloatingWord(*this, region, at, word);
-}
-void TopicScreen::hideWord() {
-    hideLabel();
-}
-
-void TopicScreen::presentSentence(int n) {
-    sentencePresentation_->present(n);
-}
-void TopicScreen::showSentenceLabel(int n) {
-    sentencePresentation_->showLabel(n);
-}
-void TopicScreen::withdrawSentence(int n, bool ending) {
-    sentencePresentation_->withdraw(n, ending);
-}
-
-std::unique_ptr<ModeController> TopicScreen::makeController(int mode) {
-    switch (mode) {
-    case WordsMode:
-        return std::make_unique<WordsController>(*this);
-    case SentencesMode:
-        return std::make_unique<SentencesController>(*this);
-    default:
-        return nullptr;
-    }
+void TopicScreen::supplyRoles(const TopicRoles& roles) {
+    if (roles.words)
+        roles_.words = roles.words;
+    if (roles.sentences)
+        roles_.sentences = roles.sentences;
+    if (roles.answers)
+        roles_.answers = roles.answers;
+    if (roles.controls)
+        roles_.controls = roles.controls;
+    if (roles.modes)
+        roles_.modes = roles.modes;
+    setStageRoles(roles_);
 }
 
 ModeController* TopicScreen::controller(int mode) {
     if (mode <= NoMode || mode >= ModeButtonCount)
         return nullptr;
     if (!controllerMade_[mode]) {
-        controllers_[mode] = makeController(mode);
+        controllers_[mode] = roles_.modes->makeController(mode);
         controllerMade_[mode] = true;
     }
     return controllers_[mode].get();
@@ -233,7 +214,7 @@ void TopicScreen::endMode() {
     const int ended = std::exchange(screenMode_, NoMode);
     running_ = nullptr;
     shape3_->hide();
-    modeEnded(ended);
+    roles_.controls->modeEnded(ended);
 }
 
 void TopicScreen::setMaximised(bool maximised) {
@@ -249,9 +230,9 @@ void TopicScreen::languageStep() {
     languageTimer.stop();
     const int language = app_.languageIndex;
     for (int i = 0; i < ModeButtonCount; ++i)
-        buttons_[i]->setToolTip(
-            modeButtonTooltip(topic_.topicIndex, i, modeTooltipLanguage(language)));
-    applyOwnTooltips(language);
+        buttons_[i]->setToolTip(modeButtonTooltip(topic_.topicIndex, i,
+                                                  roles_.controls->modeTooltipLanguage(language)));
+    roles_.controls->applyOwnTooltips(language);
     modeSwitch(WordsMode);
 }
 
@@ -270,13 +251,13 @@ void TopicScreen::stopRunningMode() {
 void TopicScreen::modeSwitch(int i) {
     if (unloaded_ || (screenMode_ > NoMode && screenMode_ == i))
         return;
-    beforeModeSwitch(i);
+    roles_.controls->beforeModeSwitch(i);
     stopRunningMode();
     shape3_->hide();
     label_->setText({});
     label_->hide();
     marks_->hideAll();
-    hideOwnControls();
+    roles_.controls->hideOwnControls();
     screenMode_ = i;
     if (i > NoMode && (i != WritingMode || topicFrameInfo(topic_.topicIndex).highlightInWriting))
         shape3_->show();
@@ -305,7 +286,7 @@ void TopicScreen::modeSwitch(int i) {
     running_ = controller(i);
     if (running_)
         running_->start();
-    modeStarted(i);
+    roles_.controls->modeStarted(i);
     picture1_->setFocus();
 }
 
