@@ -4,8 +4,14 @@
 
 namespace wortblick {
 
+BodyScreen::BodyScreen(AppState& app, TopicHost& host, int topicIndex,
+                       std::optional<SceneLayout> scene)
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)), ClickFrameAnswers(marks()) {
+    supplyRoles({.answers = this, .controls = this});
+}
+
 void BodyScreen::showTrunks(bool shown) const {
-    if (QWidget* trunks = answerControl(Trunks))
+    if (QWidget* trunks = ClickFrameAnswers::answerControl(Trunks))
         trunks->setVisible(shown);
 }
 
