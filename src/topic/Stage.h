@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModeBar.h"
+#include "TopicProfile.h"
 #include "TopicRoles.h"
 #include "content/SceneLayout.h"
 #include "content/TopicCatalogue.h"
@@ -27,9 +28,11 @@ class Stage {
   public:
     AppState& app() const { return *app_; }
     Clock& clock() const;
-    // The topic's row of the catalogue, looked up once when the screen opened.
-    const TopicInfo& topic() const { return *topic_; }
-    int topicIndex() const { return topic_->topicIndex; }
+    // The topic's rows of the tables, looked up once when the screen opened.
+    const TopicProfile& profile() const { return profile_; }
+    // The topic's row of the catalogue.
+    const TopicInfo& topic() const { return profile_.info; }
+    int topicIndex() const { return profile_.topicIndex(); }
     const SceneLayout& scene() const { return *parts_.scene; }
     const SceneRegion* sceneRegion(int index) const;
     QLabel* label() const { return parts_.label; }
@@ -65,7 +68,7 @@ class Stage {
     void questionClosed(int index) const { roles_.answers->questionClosed(index); }
 
   protected:
-    Stage(AppState& app, const TopicInfo& topic) : app_(&app), topic_(&topic) {}
+    Stage(AppState& app, int topicIndex) : app_(&app), profile_(topicProfile(topicIndex)) {}
     ~Stage() = default;
 
     struct Parts {
@@ -83,7 +86,7 @@ class Stage {
 
   private:
     AppState* app_;
-    const TopicInfo* topic_;
+    const TopicProfile profile_;
     Parts parts_;
     TopicRoles roles_;
 };

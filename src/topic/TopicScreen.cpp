@@ -44,10 +44,9 @@ const QColor screenGrey(0xC0, 0xC0, 0xC0);
 TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
                          std::optional<SceneLayout> scene)
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Stage(app, topicInfo(topicIndex)), languageTimer(app.platform.clock, 20), app_(app),
-      host_(host), topic_(topicInfo(topicIndex)),
-      scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
-      verticalBar_(topicFrameInfo(topicIndex).verticalModeBar) {
+      Stage(app, topicIndex), languageTimer(app.platform.clock, 20), app_(app), host_(host),
+      topic_(profile().info), scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
+      verticalBar_(profile().frame.verticalModeBar) {
     setWindowTitle(QStringLiteral("Wortblick - ") + topic_.title);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -121,7 +120,7 @@ void TopicScreen::buildControls() {
     label_->setFont(labelFont());
     label_->setAlignment(Qt::AlignCenter);
     label_->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid black;")
-                              .arg(QColor(QRgb(topicFrameInfo(topicIndex()).labelColour)).name()));
+                              .arg(QColor(QRgb(profile().frame.labelColour)).name()));
     label_->setTextFormat(Qt::PlainText);
     label_->resize(label_->width(), px(LabelHeight));
     label_->hide();
@@ -259,10 +258,10 @@ void TopicScreen::modeSwitch(int i) {
     marks_->hideAll();
     roles_.controls->hideOwnControls();
     screenMode_ = i;
-    if (i > NoMode && (i != WritingMode || topicFrameInfo(topic_.topicIndex).highlightInWriting))
+    if (i > NoMode && (i != WritingMode || profile().frame.highlightInWriting))
         shape3_->show();
 
-    const TopicFrameInfo& frame = topicFrameInfo(topic_.topicIndex);
+    const TopicFrameInfo& frame = profile().frame;
     switch (i) {
     case MenuMode:
         host_.startTimerSetup();

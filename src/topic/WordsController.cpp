@@ -24,7 +24,7 @@ const int soundDelayBeforeShowing = 200;
 WordsController::WordsController(Stage& stage)
     : labelTimer1(stage.clock(), 300),
       soundTimer1(stage.clock(), stage.words().fixedSoundDelay().value_or(soundDelayWhenShowing)),
-      stage_(stage), role_(stage.words()), rules_(wordsRules(stage.topicIndex())) {
+      stage_(stage), role_(stage.words()), rules_(stage.profile().wordsRules) {
     labelTimer1.onTimeout([this] { labelStep(); });
     soundTimer1.onTimeout([this] { soundStep(); });
 }
@@ -67,7 +67,7 @@ void WordsController::labelStep() {
     labelTimer1.stop();
     // A place without a word (land or sea the topic does not name) has no label: the word of
     // the place shown before must not stay.
-    currentWord_ = wordTable(stage_.topicIndex()).entry(currentWordIndex_).value_or(QString());
+    currentWord_ = stage_.profile().words.entry(currentWordIndex_).value_or(QString());
     if (currentWord_.isEmpty() && !rules_.showsEmptyWords)
         return;
     const QString end =
@@ -111,7 +111,7 @@ void showFloatingWord(Stage& stage, int regionIndex, QPoint at, const QString& w
     if (top < labelTopMin)
         top = labelTopMin;
     int left = region->rect.left() + at.x() + gapRightOfPointer;
-    const int rightEdge = wordsRules(stage.topicIndex()).labelRightEdge;
+    const int rightEdge = stage.profile().wordsRules.labelRightEdge;
     if (left > rightEdge - width)
         left = rightEdge - width;
     placeTwips(label, left, top, width, LabelHeight);
