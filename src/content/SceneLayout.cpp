@@ -105,11 +105,14 @@ struct Reader {
         return false;
     }
 
-    bool readInt(const QJsonValue& v, int& out, const QString& what) {
+    static bool wholeNumber(const QJsonValue& v, int& out) {
         if (!v.isDouble() || v.toDouble() != double(v.toInt()))
-            return fail(what + ": not a whole number");
+            return false;
         out = v.toInt();
         return true;
+    }
+    bool readInt(const QJsonValue& v, int& out, const QString& what) {
+        return wholeNumber(v, out) || fail(what + ": not a whole number");
     }
 
     bool readInts(const QJsonValue& v, int count, int* out, const QString& what) {
@@ -235,15 +238,14 @@ struct Reader {
                 return failAt(at, "not a list of x, y pairs");
             ScenePolygon polygon;
             for (qsizetype n = 0; n < numbers.size(); n += 2) {
-                const QStringList pointAt = at + QStringList{QString::number(n)};
+                // The path to a point is only spelt out for a fault: a map has thousands.
+                const auto pointAt = [&] { return at + QStringList{QString::number(n)}; };
                 QPoint p;
-                if (!readInt(numbers[n], p.rx(), "x") || !readInt(numbers[n + 1], p.ry(), "y")) {
-                    error.clear();
-                    return failAt(pointAt, "not a whole number");
-                }
+                if (!wholeNumber(numbers[n], p.rx()) || !wholeNumber(numbers[n + 1], p.ry()))
+                    return failAt(pointAt(), "not a whole number");
                 if (p.x() < 0 || p.y() < 0 || p.x() > picture.width() || p.y() > picture.height())
                     return failAt(
-                        pointAt,
+                        pointAt(),
                         QString("point %1, %2 lies outside the picture").arg(p.x()).arg(p.y()));
                 if (polygon.isEmpty() || polygon.last() != p)
                     polygon << p;

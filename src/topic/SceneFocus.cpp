@@ -204,7 +204,7 @@ void SceneFocus::modeChanged(int mode) {
         // An object that names nothing has the neutral name in every mode.
         const QString word =
             namesWords(mode)
-                ? words.entry(stage_.wordIndexFor(o.region)).value_or(QString()).trimmed()
+                ? words.entry(stage_.words().wordIndexFor(o.region)).value_or(QString()).trimmed()
                 : QString();
         o.widget->setAccessibleName(word.isEmpty() ? neutralName(place) : word);
         ++place;

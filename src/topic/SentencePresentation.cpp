@@ -36,7 +36,7 @@ void SentencePresentation::present(int n) {
         return;
     }
     bool frameReplaced = false;
-    for (const SentenceOverlay& o : sentenceOverlays(topic.topicIndex)) {
+    for (const SentenceOverlay& o : stage_.profile().sentenceOverlays) {
         if (o.sentence != n)
             continue;
         frameReplaced = frameReplaced || o.replacesFrame;
@@ -51,8 +51,7 @@ void SentencePresentation::present(int n) {
 void SentencePresentation::showLabel(int n) {
     QLabel* label = stage_.label();
     // A two-line sentence gets its blanks before the first and after the second line.
-    label->setText(QLatin1Char(' ') + sentenceList(stage_.topicIndex()).value(n) +
-                   QLatin1Char(' '));
+    label->setText(QLatin1Char(' ') + stage_.profile().sentences.value(n) + QLatin1Char(' '));
     const QSize hint = label->sizeHint();
     label->resize(hint.width(), qMax(hint.height(), px(LabelHeight)));
     const int width = twips(label->width());
@@ -60,7 +59,7 @@ void SentencePresentation::showLabel(int n) {
         placeUnderPanel(width);
     else
         placeByFrame(n, width);
-    for (const SentenceOverlay& o : sentenceOverlays(stage_.topicIndex()))
+    for (const SentenceOverlay& o : stage_.profile().sentenceOverlays)
         if (QWidget* overlay = marks_.overlay(o.control);
             overlay && o.sentence == n && o.shownBy == SentenceOverlay::ShownBy::LabelStep)
             overlay->show();
@@ -74,7 +73,7 @@ void SentencePresentation::placeByFrame(int n, int width) {
     // A topic without its scene yet has no frames: the label then stands centred at the top.
     const QRect f = frame ? frame->rect
                           : QRect(0, lowestTopAboveFrame + LabelHeight, placement::NormalWidth, 1);
-    const FrameLabelRule& rule = frameLabelRule(topic);
+    const FrameLabelRule& rule = stage_.profile().frameLabelRule;
     int left = f.left() + f.width() / 2 - width / 2;
     if (left > rule.rightEdge - width)
         left = rule.rightEdge - width;
@@ -87,7 +86,7 @@ void SentencePresentation::placeByFrame(int n, int width) {
 }
 
 void SentencePresentation::placeUnderPanel(int width) {
-    const SentencePanel panel = *sentencePanel(stage_.topicIndex());
+    const SentencePanel panel = *stage_.profile().sentencePanel;
     int left = 0;
     if (panel.labelCentredOnWindow) {
         left = (placement::NormalWidth - width) / 2;
@@ -102,7 +101,7 @@ void SentencePresentation::placeUnderPanel(int width) {
 void SentencePresentation::withdraw(int n, bool ending) {
     if (QWidget* frame = marks_.shape1(n))
         frame->hide();
-    for (const SentenceOverlay& o : sentenceOverlays(stage_.topicIndex()))
+    for (const SentenceOverlay& o : stage_.profile().sentenceOverlays)
         if (QWidget* overlay = marks_.overlay(o.control); overlay && o.sentence == n)
             overlay->hide();
     if (ending && marks_.picture2())

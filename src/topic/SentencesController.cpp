@@ -18,7 +18,7 @@ const int commonSentencePause = 2000;
 
 SentencesController::SentencesController(Stage& stage)
     : labelTimer2(stage.clock(), 20),
-      soundTimer2(stage.clock(), sentenceSoundDelayMs(stage.topicIndex())),
+      soundTimer2(stage.clock(), stage.profile().sentenceSoundDelayMs),
       timerContinue(stage.clock(), stage.topic().sentencePauseMs > 0 ? stage.topic().sentencePauseMs
                                                                      : commonSentencePause),
       stage_(stage),
@@ -54,7 +54,7 @@ void SentencesController::soundStep() {
 void SentencesController::pauseStep() {
     timerContinue.stop();
     const int topic = stage_.topicIndex();
-    if (!menuStaysEnabledDuringDialog(topic)) {
+    if (!stage_.profile().menuStaysEnabledDuringDialog) {
         stage_.setModeButtonEnabled(0, false);
         menuGreyed_ = true;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ModeBar.h"
+#include "TopicProfile.h"
+#include "TopicRoles.h"
 #include "content/SceneLayout.h"
 #include "content/TopicCatalogue.h"
 
@@ -20,14 +22,17 @@ class SceneMarks;
 // What a mode sees of the topic screen it runs on, and all it sees: the topic's profile and
 // scene, the floating label, the marks, where its dialogs stand, the clock and the sounds (through
 // the app's platform), and the ways the topic shows words, sentences and questions. The topic
-// screen is the one stage; a mode never takes the whole screen.
+// screen is the one stage; a mode never takes the whole screen. What differs between topics
+// comes from the topic's roles (TopicRoles.h), which the stage hands on.
 class Stage {
   public:
     AppState& app() const { return *app_; }
     Clock& clock() const;
-    // The topic's row of the catalogue, looked up once when the screen opened.
-    const TopicInfo& topic() const { return *topic_; }
-    int topicIndex() const { return topic_->topicIndex; }
+    // The topic's rows of the tables, looked up once when the screen opened.
+    const TopicProfile& profile() const { return profile_; }
+    // The topic's row of the catalogue.
+    const TopicInfo& topic() const { return profile_.info; }
+    int topicIndex() const { return profile_.topicIndex(); }
     const SceneLayout& scene() const { return *parts_.scene; }
     const SceneRegion* sceneRegion(int index) const;
     QLabel* label() const { return parts_.label; }
@@ -46,34 +51,24 @@ class Stage {
     // Switches to mode i as the mode button would.
     virtual void modeSwitch(int mode) = 0;
 
-    // How the topic shows what the modes ask for; the common screen has the common way.
-    // The index a region's word and sound go by (a topic may shift it by a choice of its own).
-    virtual int wordIndexFor(int region) const { return region; }
-    // How the word of the Words mode shows: by default in the floating label at the pointer.
-    virtual bool wordShows(int region) const = 0;
-    virtual void showWord(int region, QPoint at, const QString& word) = 0;
-    virtual void hideWord() = 0;
-    // How a sentence shows; by default with its frame or picture, and the floating label.
-    virtual void presentSentence(int n) = 0;
-    virtual void showSentenceLabel(int n) = 0;
-    virtual void withdrawSentence(int n, bool ending) = 0;
-    // An exercise asks for the object of index `index`: the quiz and the test ask for it, the
-    // writing exercise has its word written, the test's review shows it as an error (a topic
-    // may show who is asking).
-    virtual void questionAsked(int index) { (void)index; }
-    // The control a pupil clicks to answer with `index` in the quiz and the test: the region's
-    // click frame, or a control of the topic's own that answers in its place.
-    virtual QWidget* answerControl(int index) const = 0;
-    // The quiz counted a click on region `region` as an answer.
-    virtual void answerClicked(int region) { (void)region; }
-    // An exercise shows the answer to the question about `index` itself: the quiz after the
-    // third miss, the writing exercise when it fills the word in.
-    virtual void answerRevealed(int index) { (void)index; }
-    // The question about `index` is over: the exercise moves on to the next one or ends.
-    virtual void questionClosed(int index) { (void)index; }
+    // The topic's roles: what it says and shows in the modes. The modes call them through the
+    // stage; each is the common one unless the topic supplies its own.
+    WordRole& words() const { return *roles_.words; }
+    SentenceRole& sentences() const { return *roles_.sentences; }
+    AnswerRole& answers() const { return *roles_.answers; }
+
+    void hideWord() const { roles_.words->hideWord(); }
+    void presentSentence(int n) const { roles_.sentences->present(n); }
+    void showSentenceLabel(int n) const { roles_.sentences->showLabel(n); }
+    void withdrawSentence(int n, bool ending) const { roles_.sentences->withdraw(n, ending); }
+    void questionAsked(int index) const { roles_.answers->questionAsked(index); }
+    QWidget* answerControl(int index) const { return roles_.answers->answerControl(index); }
+    void answerClicked(int region) const { roles_.answers->answerClicked(region); }
+    void answerRevealed(int index) const { roles_.answers->answerRevealed(index); }
+    void questionClosed(int index) const { roles_.answers->questionClosed(index); }
 
   protected:
-    Stage(AppState& app, const TopicInfo& topic) : app_(&app), topic_(&topic) {}
+    Stage(AppState& app, int topicIndex) : app_(&app), profile_(topicProfile(topicIndex)) {}
     ~Stage() = default;
 
     struct Parts {
@@ -86,11 +81,14 @@ class Stage {
     };
     // The screen hands over its parts once it has made them.
     void setStageParts(const Parts& parts) { parts_ = parts; }
+    // The screen hands over the roles it runs with, every one of them set.
+    void setStageRoles(const TopicRoles& roles) { roles_ = roles; }
 
   private:
     AppState* app_;
-    const TopicInfo* topic_;
+    const TopicProfile profile_;
     Parts parts_;
+    TopicRoles roles_;
 };
 
 } // namespace wortblick

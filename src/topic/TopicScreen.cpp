@@ -1,12 +1,11 @@
 #include "TopicScreen.h"
 
+#include "CommonRoles.h"
 #include "ModeController.h"
 #include "SceneFocus.h"
 #include "SceneMarks.h"
 #include "SentencePresentation.h"
-#include "SentencesController.h"
 #include "TopicTables.h"
-#include "WordsController.h"
 #include "content/RegionClicks.h"
 #include "content/SoundNames.h"
 #include "platform/Twips.h"
@@ -46,21 +45,28 @@ const QColor screenGrey(0xC0, 0xC0, 0xC0);
 TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
                          std::optional<SceneLayout> scene)
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Stage(app, topicInfo(topicIndex)), languageTimer(app.platform.clock, 20), app_(app),
-      host_(host), topic_(topicInfo(topicIndex)),
-      scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
-      verticalBar_(topicFrameInfo(topicIndex).verticalModeBar) {
+      Stage(app, topicIndex), languageTimer(app.platform.clock, 20), app_(app), host_(host),
+      topic_(profile().info), scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
+      verticalBar_(profile().frame.verticalModeBar) {
     setWindowTitle(QStringLiteral("Wortblick - ") + topic_.title);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, screenGrey);
     setPalette(pal);
     buildControls();
-    sentencePresentation_ = std::make_unique<SentencePresentation>(*this, *marks_);
+    commonWords_ = std::make_unique<FloatingWord>(*this);
+    commonSentences_ = std::make_unique<SentencePresentation>(*this, *marks_);
+    commonAnswers_ = std::make_unique<ClickFrameAnswers>(*marks_);
+    noOwnControls_ = std::make_unique<ControlsRole>();
+    commonModes_ = std::make_unique<WordsAndSentences>(*this);
+    roles_ = {commonWords_.get(), commonSentences_.get(), commonAnswers_.get(),
+              noOwnControls_.get(), commonModes_.get()};
+    setStageRoles(roles_);
     connectPointer();
     sceneFocus_ = std::make_unique<SceneFocus>(
         *this, QList<QWidget*>(buttons_.begin(), buttons_.end()), [this](int region) {
-            return !clickIgnored(clickedRegion(this->topicIndex(), wordIndexFor(region)));
+            return !roles_.words->clickIgnored(
+                clickedRegion(this->topicIndex(), roles_.words->wordIndexFor(region)));
         });
 
     languageTimer.onTimeout([this] { languageStep(); });
@@ -120,7 +126,7 @@ void TopicScreen::buildControls() {
     label_->setFont(labelFont());
     label_->setAlignment(Qt::AlignCenter);
     label_->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid black;")
-                              .arg(QColor(QRgb(topicFrameInfo(topicIndex()).labelColour)).name()));
+                              .arg(QColor(QRgb(profile().frame.labelColour)).name()));
     label_->setTextFormat(Qt::PlainText);
     label_->resize(label_->width(), px(LabelHeight));
     label_->hide();
@@ -162,7 +168,7 @@ void TopicScreen::mouseMoveEvent(QMouseEvent* event) {
 
 void TopicScreen::pointerOffRegions() {
     pointerLeft();
-    pointerOverScene();
+    roles_.controls->pointerOverScene();
 }
 
 void TopicScreen::pointerLeft() {
@@ -179,56 +185,31 @@ void TopicScreen::regionClicked(int region, Qt::MouseButton button) {
     // Only the left button acts; ignored regions do nothing in any mode.
     if (button != Qt::LeftButton)
         return;
-    const int index = clickedRegion(topicIndex(), wordIndexFor(region));
-    if (clickIgnored(index) || !running_)
+    const int index = clickedRegion(topicIndex(), roles_.words->wordIndexFor(region));
+    if (roles_.words->clickIgnored(index) || !running_)
         return;
     running_->regionClicked(region, index);
 }
 
-bool TopicScreen::clickIgnored(int index) const {
-    return index < 0;
-}
-
-QWidget* TopicScreen::answerControl(int index) const {
-    return marks_->clickFrame(index);
-}
-
-bool TopicScreen::wordShows(int) const {
-    return !label_->isHidden();
-}
-void TopicScreen::showWord(int region, QPoint at, const QString& word) {
-    showFloatingWord(*this, region, at, word);
-}
-void TopicScreen::hideWord() {
-    hideLabel();
-}
-
-void TopicScreen::presentSentence(int n) {
-    sentencePresentation_->present(n);
-}
-void TopicScreen::showSentenceLabel(int n) {
-    sentencePresentation_->showLabel(n);
-}
-void TopicScreen::withdrawSentence(int n, bool ending) {
-    sentencePresentation_->withdraw(n, ending);
-}
-
-std::unique_ptr<ModeController> TopicScreen::makeController(int mode) {
-    switch (mode) {
-    case WordsMode:
-        return std::make_unique<WordsController>(*this);
-    case SentencesMode:
-        return std::make_unique<SentencesController>(*this);
-    default:
-        return nullptr;
-    }
+void TopicScreen::supplyRoles(const TopicRoles& roles) {
+    if (roles.words)
+        roles_.words = roles.words;
+    if (roles.sentences)
+        roles_.sentences = roles.sentences;
+    if (roles.answers)
+        roles_.answers = roles.answers;
+    if (roles.controls)
+        roles_.controls = roles.controls;
+    if (roles.modes)
+        roles_.modes = roles.modes;
+    setStageRoles(roles_);
 }
 
 ModeController* TopicScreen::controller(int mode) {
     if (mode <= NoMode || mode >= ModeButtonCount)
         return nullptr;
     if (!controllerMade_[mode]) {
-        controllers_[mode] = makeController(mode);
+        controllers_[mode] = roles_.modes->makeController(mode);
         controllerMade_[mode] = true;
     }
     return controllers_[mode].get();
@@ -238,7 +219,7 @@ void TopicScreen::endMode() {
     const int ended = std::exchange(screenMode_, NoMode);
     running_ = nullptr;
     shape3_->hide();
-    modeEnded(ended);
+    roles_.controls->modeEnded(ended);
     sceneFocus_->modeChanged(NoMode);
 }
 
@@ -255,9 +236,9 @@ void TopicScreen::languageStep() {
     languageTimer.stop();
     const int language = app_.languageIndex;
     for (int i = 0; i < ModeButtonCount; ++i)
-        buttons_[i]->setToolTip(
-            modeButtonTooltip(topic_.topicIndex, i, modeTooltipLanguage(language)));
-    applyOwnTooltips(language);
+        buttons_[i]->setToolTip(modeButtonTooltip(topic_.topicIndex, i,
+                                                  roles_.controls->modeTooltipLanguage(language)));
+    roles_.controls->applyOwnTooltips(language);
     modeSwitch(WordsMode);
 }
 
@@ -276,18 +257,18 @@ void TopicScreen::stopRunningMode() {
 void TopicScreen::modeSwitch(int i) {
     if (unloaded_ || (screenMode_ > NoMode && screenMode_ == i))
         return;
-    beforeModeSwitch(i);
+    roles_.controls->beforeModeSwitch(i);
     stopRunningMode();
     shape3_->hide();
     label_->setText({});
     label_->hide();
     marks_->hideAll();
-    hideOwnControls();
+    roles_.controls->hideOwnControls();
     screenMode_ = i;
-    if (i > NoMode && (i != WritingMode || topicFrameInfo(topic_.topicIndex).highlightInWriting))
+    if (i > NoMode && (i != WritingMode || profile().frame.highlightInWriting))
         shape3_->show();
 
-    const TopicFrameInfo& frame = topicFrameInfo(topic_.topicIndex);
+    const TopicFrameInfo& frame = profile().frame;
     switch (i) {
     case MenuMode:
         host_.startTimerSetup();
@@ -311,7 +292,7 @@ void TopicScreen::modeSwitch(int i) {
     running_ = controller(i);
     if (running_)
         running_->start();
-    modeStarted(i);
+    roles_.controls->modeStarted(i);
     sceneFocus_->modeChanged(i);
     picture1_->setFocus();
 }

@@ -35,9 +35,8 @@ class SentencePresentation;
 // The scene's regions, marks and sentence frames come from the topic's scene file; a test may
 // hand the screen a scene of its own instead.
 //
-// It is the stage the modes run on. Topics with behaviour of their own derive from it and
-// override the stage's ways and the hooks below; the common code never asks which topic it is
-// in.
+// It is the stage the modes run on. What a topic changes in the modes comes from its roles
+// (TopicRoles.h); the common code never asks which topic it is in.
 class TopicScreen : public QWidget, public TopicWindow, public Stage {
     Q_OBJECT
   public:
@@ -67,39 +66,19 @@ class TopicScreen : public QWidget, public TopicWindow, public Stage {
     // Sets the tooltips 20 ms after the screen shows, then starts Words mode.
     Timer languageTimer;
 
-    // Stage: the common way of showing words, sentences and questions; a topic with behaviour
-    // of its own overrides what differs.
-    bool wordShows(int region) const override;
-    void showWord(int region, QPoint at, const QString& word) override;
-    void hideWord() override;
-    void presentSentence(int n) override;
-    void showSentenceLabel(int n) override;
-    void withdrawSentence(int n, bool ending) override;
-    QWidget* answerControl(int index) const override;
     void endMode() override;
 
+    // The roles the screen runs with (the common ones unless the topic supplied its own).
+    const TopicRoles& roles() const { return roles_; }
+
   protected:
-    // The controller of a mode; a topic may give a mode a controller of its own.
-    virtual std::unique_ptr<ModeController> makeController(int mode);
-    // The tooltips of further controls, after the mode bar's (languageIndex may be -1).
-    virtual void applyOwnTooltips(int languageIndex) { Q_UNUSED(languageIndex); }
-    // Hides the topic's own controls when a mode ends.
-    virtual void hideOwnControls() {}
-    // Runs before anything is hidden by the mode switch (a topic may re-place its dialogs).
-    virtual void beforeModeSwitch(int mode) { Q_UNUSED(mode); }
-    // Runs when a mode has started (a topic may show controls of its own for it).
-    virtual void modeStarted(int mode) { Q_UNUSED(mode); }
-    // Runs when a mode has ended by itself (the last sentence, an exercise's end) and left the
-    // screen in mode 0: a topic may take away what it showed for that mode.
-    virtual void modeEnded(int mode) { Q_UNUSED(mode); }
-    // The language the mode-button tooltips are taken in; outside 0 to 4 they stay empty.
-    virtual int modeTooltipLanguage(int languageIndex) const { return languageIndex; }
+    // A topic with behaviour of its own supplies the roles it changes, once, as it is made;
+    // a null role keeps the common one.
+    void supplyRoles(const TopicRoles& roles);
+    // The common sentence role, which a topic's own may build on.
+    SentencePresentation& commonSentences() const { return *commonSentences_; }
     // Further timers of the topic that the mode switch stops too.
     void addModeTimer(Timer& timer) { modeTimers_.append(&timer); }
-    // A click on a region that does nothing in any mode (the click rules, or a topic's own).
-    virtual bool clickIgnored(int index) const;
-    // The pointer moved over the scene outside the regions, in any mode.
-    virtual void pointerOverScene() {}
     // A control of the topic's own that lies on the scene and is not a region had the pointer:
     // as for the scene outside the regions, the running mode lets go of the region it had.
     void pointerOffRegions();
@@ -136,8 +115,13 @@ class TopicScreen : public QWidget, public TopicWindow, public Stage {
     std::array<FaceButton*, ModeButtonCount> buttons_{};
     ClickLabel* label_;
     std::unique_ptr<SceneMarks> marks_;
-    std::unique_ptr<SentencePresentation> sentencePresentation_;
     std::unique_ptr<SceneFocus> sceneFocus_;
+    std::unique_ptr<WordRole> commonWords_;
+    std::unique_ptr<SentencePresentation> commonSentences_;
+    std::unique_ptr<AnswerRole> commonAnswers_;
+    std::unique_ptr<ControlsRole> noOwnControls_;
+    std::unique_ptr<ModesRole> commonModes_;
+    TopicRoles roles_;
     std::array<std::unique_ptr<ModeController>, ModeButtonCount> controllers_;
     std::array<bool, ModeButtonCount> controllerMade_{};
     ModeController* running_ = nullptr;

@@ -22,21 +22,29 @@ const int soundDelayBeforeShowing = 200;
 } // namespace
 
 WordsController::WordsController(Stage& stage)
-    : labelTimer1(stage.clock(), 300), soundTimer1(stage.clock(), soundDelayWhenShowing),
-      stage_(stage), rules_(wordsRules(stage.topicIndex())) {
+    : labelTimer1(stage.clock(), 300),
+      soundTimer1(stage.clock(), stage.words().fixedSoundDelay().value_or(soundDelayWhenShowing)),
+      stage_(stage), role_(stage.words()), rules_(stage.profile().wordsRules) {
     labelTimer1.onTimeout([this] { labelStep(); });
     soundTimer1.onTimeout([this] { soundStep(); });
+}
+
+void WordsController::start() {
+    if (role_.forgetsObjectWhenLeft())
+        currentRegion_ = -1;
 }
 
 void WordsController::stop() {
     labelTimer1.stop();
     soundTimer1.stop();
-    stage_.hideWord();
+    role_.hideWord();
 }
 
 void WordsController::regionHovered(int region, QPoint at) {
     // Once the word shows, movements inside the same object change nothing.
-    if (region == currentRegion_ && stage_.wordShows(region))
+    if (region == currentRegion_ && role_.restsOn(region))
+        return;
+    if (role_.pointerTaken(region, at))
         return;
     // A pending word sound or label of the object left behind is dropped.
     if (region != currentRegion_) {
@@ -48,9 +56,9 @@ void WordsController::regionHovered(int region, QPoint at) {
     // label keeps the countdown from the pointer's last movement before the click.
     if (!soundTimer1.isRunning())
         labelTimer1.stop();
-    stage_.hideWord();
+    role_.hideWord();
     currentRegion_ = region;
-    currentWordIndex_ = stage_.wordIndexFor(region);
+    currentWordIndex_ = role_.wordIndexFor(region);
     if (!rules_.unlabelledHovers.contains(region))
         labelTimer1.start();
 }
@@ -59,19 +67,20 @@ void WordsController::labelStep() {
     labelTimer1.stop();
     // A place without a word (land or sea the topic does not name) has no label: the word of
     // the place shown before must not stay.
-    currentWord_ = wordTable(stage_.topicIndex()).entry(currentWordIndex_).value_or(QString());
+    currentWord_ = stage_.profile().words.entry(currentWordIndex_).value_or(QString());
     if (currentWord_.isEmpty() && !rules_.showsEmptyWords)
         return;
     const QString end =
         rules_.sentenceWords.contains(currentRegion_) ? QStringLiteral(".") : QString();
-    stage_.showWord(currentRegion_, hoverAt_, currentWord_ + end);
+    role_.showWord(currentRegion_, hoverAt_, currentWord_ + end);
 }
 
 void WordsController::regionClicked(int region, int index) {
     AppState& app = stage_.app();
     soundName_ = wordSoundName(stage_.topicIndex(), index);
-    soundTimer1.setInterval(stage_.wordShows(region) ? soundDelayWhenShowing
-                                                     : soundDelayBeforeShowing);
+    if (!role_.fixedSoundDelay())
+        soundTimer1.setInterval(role_.wordShows(region) ? soundDelayWhenShowing
+                                                        : soundDelayBeforeShowing);
     app.progress.listenedToWords[stage_.topicIndex()] = true;
     soundTimer1.start();
     labelTimer1.start();
@@ -83,9 +92,11 @@ void WordsController::soundStep() {
 }
 
 void WordsController::pointerLeft() {
-    stage_.hideWord();
+    role_.hideWord();
     soundTimer1.stop();
     labelTimer1.stop();
+    if (role_.forgetsObjectWhenLeft())
+        currentRegion_ = -1;
 }
 
 void showFloatingWord(Stage& stage, int regionIndex, QPoint at, const QString& word) {
@@ -100,7 +111,7 @@ void showFloatingWord(Stage& stage, int regionIndex, QPoint at, const QString& w
     if (top < labelTopMin)
         top = labelTopMin;
     int left = region->rect.left() + at.x() + gapRightOfPointer;
-    const int rightEdge = wordsRules(stage.topicIndex()).labelRightEdge;
+    const int rightEdge = stage.profile().wordsRules.labelRightEdge;
     if (left > rightEdge - width)
         left = rightEdge - width;
     placeTwips(label, left, top, width, LabelHeight);

@@ -2,6 +2,7 @@
 
 #include "CommonTopicScreen.h"
 #include "alphabet/AlphabetScreen.h"
+#include "body/BodyScreen.h"
 #include "content/Topic.h"
 #include "europe/EuropeScreen.h"
 #include "family/FamilyScreen.h"
@@ -17,6 +18,8 @@ TopicWindow* makeTopicScreen(AppState& app, int topicIndex, TopicHost& host,
     switch (topicIndex) {
     case Alphabet:
         return new AlphabetScreen(app, host, topicIndex, std::move(scene));
+    case Body:
+        return new BodyScreen(app, host, topicIndex, std::move(scene));
     case Family:
         return new FamilyScreen(app, host, topicIndex, std::move(scene));
     case Europe:

@@ -6,6 +6,7 @@
 #include "exercises/QuizForm.h"
 #include "exercises/TestController.h"
 #include "exercises/TestForms.h"
+#include "topic/CommonRoles.h"
 #include "topic/ModeBar.h"
 #include "topic/SceneFocus.h"
 
@@ -42,17 +43,19 @@ QString accessibleName(QWidget* w) {
 
 // The grid scene with region 3 hidden as the modes start and region 5 ignored by the click
 // rules, as topics hide or ignore regions of their own.
-class HidesAndIgnores : public CommonTopicScreen {
+class HidesAndIgnores : public CommonTopicScreen, private FloatingWord, private ControlsRole {
   public:
-    using CommonTopicScreen::CommonTopicScreen;
-
-  protected:
-    void modeStarted(int mode) override {
-        CommonTopicScreen::modeStarted(mode);
-        marks().clickFrame(3)->hide();
+    HidesAndIgnores(AppState& app, TopicHost& host, int topicIndex,
+                    std::optional<SceneLayout> scene = std::nullopt)
+        : CommonTopicScreen(app, host, topicIndex, std::move(scene)),
+          FloatingWord(static_cast<Stage&>(*this)) {
+        supplyRoles({.words = this, .controls = this});
     }
+
+  private:
+    void modeStarted(int) override { marks().clickFrame(3)->hide(); }
     bool clickIgnored(int index) const override {
-        return index == 5 || CommonTopicScreen::clickIgnored(index);
+        return index == 5 || FloatingWord::clickIgnored(index);
     }
 };
 

@@ -48,11 +48,10 @@ struct MarkNext : ExerciseHooks {
 };
 class MarkNextScreen : public CommonTopicScreen {
   public:
-    using CommonTopicScreen::CommonTopicScreen;
-
-  protected:
-    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override {
-        return std::make_unique<MarkNext>(topicIndex());
+    MarkNextScreen(AppState& app, TopicHost& host, int topicIndex,
+                   std::optional<SceneLayout> scene = std::nullopt)
+        : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
+        supplyExerciseHooks(std::make_unique<MarkNext>(topicIndex));
     }
 };
 

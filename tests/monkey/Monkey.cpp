@@ -559,7 +559,7 @@ class Monkey {
             return;
         }
         const std::optional<QString> word =
-            wordTable(screen->topicIndex()).entry(screen->wordIndexFor(region));
+            wordTable(screen->topicIndex()).entry(screen->words().wordIndexFor(region));
         if (word && !shown.startsWith(word->trimmed()))
             fail(QStringLiteral("the label shows \"%1\" while the pointer is on region %2 (\"%3\")")
                      .arg(shown)

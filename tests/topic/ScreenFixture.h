@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "platform/VirtualClock.h"
 #include "state/AppState.h"
+#include "topic/CommonRoles.h"
 #include "topic/ModeController.h"
 #include "topic/SceneMarks.h"
 #include "topic/SentencesController.h"
@@ -60,14 +61,18 @@ struct ProbeController : ModeController {
 };
 
 // The common topic screen with one probe shared by the modes that have no controller yet.
-class ProbeScreen : public TopicScreen {
+class ProbeScreen : public TopicScreen, private ModesRole {
   public:
-    using TopicScreen::TopicScreen;
+    ProbeScreen(AppState& app, TopicHost& host, int topicIndex,
+                std::optional<SceneLayout> scene = std::nullopt)
+        : TopicScreen(app, host, topicIndex, std::move(scene)) {
+        supplyRoles({.modes = this});
+    }
     ProbeController probe;
 
-  protected:
+  private:
     std::unique_ptr<ModeController> makeController(int mode) override {
-        if (auto common = TopicScreen::makeController(mode))
+        if (auto common = makeWordsOrSentences(mode, *this))
             return common;
         struct Forward : ModeController {
             ModeController& to;

@@ -43,24 +43,37 @@ class LetterWords : public ModeController {
 
 } // namespace
 
+// The alphabet's modes: the letters in Words mode, the song on the fifth button, no sentences.
+class AlphabetScreen::Modes : public ModesRole {
+  public:
+    explicit Modes(AlphabetScreen& screen) : screen_(screen) {}
+
+    std::unique_ptr<ModeController> makeController(int mode) override {
+        switch (mode) {
+        case WordsMode:
+            return std::make_unique<LetterWords>(screen_);
+        case SongMode:
+            return std::make_unique<AlphabetSong>(screen_);
+        case SentencesMode:
+            return nullptr;
+        default:
+            return screen_.makeCommonController(mode);
+        }
+    }
+
+  private:
+    AlphabetScreen& screen_;
+};
+
 AlphabetScreen::AlphabetScreen(AppState& app, TopicHost& host, int topicIndex,
                                std::optional<SceneLayout> scene)
-    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)),
+      modes_(std::make_unique<Modes>(*this)) {
     button(SongMode)->setText(QStringLiteral("Lied"));
     button(SentencesMode)->setEnabled(false);
+    supplyRoles({.modes = modes_.get()});
 }
 
-std::unique_ptr<ModeController> AlphabetScreen::makeController(int mode) {
-    switch (mode) {
-    case WordsMode:
-        return std::make_unique<LetterWords>(*this);
-    case SongMode:
-        return std::make_unique<AlphabetSong>(*this);
-    case SentencesMode:
-        return nullptr;
-    default:
-        return CommonTopicScreen::makeController(mode);
-    }
-}
+AlphabetScreen::~AlphabetScreen() = default;
 
 } // namespace wortblick

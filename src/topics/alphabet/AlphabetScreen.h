@@ -2,6 +2,8 @@
 
 #include "topics/CommonTopicScreen.h"
 
+#include <memory>
+
 namespace wortblick {
 
 // The alphabet: the letters are the scene, a click says a letter by its sound, and the fifth
@@ -12,12 +14,14 @@ class AlphabetScreen : public CommonTopicScreen {
   public:
     AlphabetScreen(AppState& app, TopicHost& host, int topicIndex,
                    std::optional<SceneLayout> scene = std::nullopt);
+    ~AlphabetScreen() override;
 
     // The mode the song runs in: the fifth button's.
     static constexpr int SongMode = WritingMode;
 
-  protected:
-    std::unique_ptr<ModeController> makeController(int mode) override;
+  private:
+    class Modes;
+    std::unique_ptr<Modes> modes_;
 };
 
 } // namespace wortblick

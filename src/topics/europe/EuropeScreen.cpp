@@ -26,54 +26,87 @@ int writerTopAtModeSwitch(int screenHeight, int pictureTop) {
 
 } // namespace europe
 
-std::unique_ptr<ModeController> EuropeScreen::makeController(int mode) {
-    std::unique_ptr<ModeController> made = CommonTopicScreen::makeController(mode);
-    if (auto* sentences = dynamic_cast<SentencesController*>(made.get()))
-        sentencesDialog_ = &sentences->dialog();
-    else if (auto* quiz = dynamic_cast<QuizController*>(made.get()))
-        quizForm_ = &quiz->form();
-    else if (auto* writing = dynamic_cast<WritingController*>(made.get()))
-        writer_ = &writing->writer();
-    return made;
-}
+// The modes' dialogs, kept as their controllers are made, and where the mode switch places them.
+class EuropeScreen::DialogPlaces : public ModesRole, public ControlsRole {
+  public:
+    explicit DialogPlaces(EuropeScreen& screen) : screen_(screen) {}
 
-void EuropeScreen::beforeModeSwitch(int) {
-    // A dialog not made yet is made centred.
-    if (quizForm_)
-        quizForm_->centreAcrossScreen();
-    if (writer_) {
-        const QRect screenRect = screen()->geometry();
-        // The topic screen's scene picture stands where the index page's does.
-        const int top =
-            europe::writerTopAtModeSwitch(twips(screenRect.height()), twips(picture1()->y()));
-        writer_->centreAcrossScreen();
-        writer_->move(writer_->x(), screenRect.y() + px(top));
+    std::unique_ptr<ModeController> makeController(int mode) override {
+        switch (mode) {
+        case SentencesMode: {
+            auto sentences = std::make_unique<SentencesController>(screen_);
+            sentencesDialog_ = &sentences->dialog();
+            return sentences;
+        }
+        case QuizMode: {
+            auto quiz = std::make_unique<QuizController>(screen_, screen_.exercises());
+            quizForm_ = &quiz->form();
+            return quiz;
+        }
+        case WritingMode: {
+            auto writing = std::make_unique<WritingController>(screen_, screen_.exercises());
+            writer_ = &writing->writer();
+            return writing;
+        }
+        default:
+            return screen_.makeCommonController(mode);
+        }
     }
-}
 
-void EuropeScreen::modeStarted(int mode) {
-    switch (mode) {
-    case SentencesMode:
-        // Its own Timer1 centres it again when it comes up.
-        standLeftOfCentre(sentencesDialog_);
-        break;
-    case QuizMode:
-        standLeftOfCentre(quizForm_);
-        break;
-    case WritingMode:
-        standLeftOfCentre(writer_);
-        break;
-    default:
-        break;
+    void beforeModeSwitch(int) override {
+        // A dialog not made yet is made centred.
+        if (quizForm_)
+            quizForm_->centreAcrossScreen();
+        if (writer_) {
+            const QRect screenRect = screen_.screen()->geometry();
+            // The topic screen's scene picture stands where the index page's does.
+            const int top = europe::writerTopAtModeSwitch(twips(screenRect.height()),
+                                                          twips(screen_.picture1()->y()));
+            writer_->centreAcrossScreen();
+            writer_->move(writer_->x(), screenRect.y() + px(top));
+        }
     }
+
+    void modeStarted(int mode) override {
+        switch (mode) {
+        case SentencesMode:
+            // Its own Timer1 centres it again when it comes up.
+            standLeftOfCentre(sentencesDialog_);
+            break;
+        case QuizMode:
+            standLeftOfCentre(quizForm_);
+            break;
+        case WritingMode:
+            standLeftOfCentre(writer_);
+            break;
+        default:
+            break;
+        }
+    }
+
+  private:
+    void standLeftOfCentre(QWidget* dialog) {
+        if (!dialog)
+            return;
+        const QRect screenRect = screen_.screen()->geometry();
+        const int left = europe::dialogLeft(twips(screenRect.width()), twips(dialog->width()));
+        dialog->move(screenRect.x() + px(left), dialog->y());
+    }
+
+    EuropeScreen& screen_;
+    // The dialogs of the modes that have run (a mode's dialog is made with its controller).
+    SentencesDialog* sentencesDialog_ = nullptr;
+    QuizForm* quizForm_ = nullptr;
+    Writer* writer_ = nullptr;
+};
+
+EuropeScreen::EuropeScreen(AppState& app, TopicHost& host, int topicIndex,
+                           std::optional<SceneLayout> scene)
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)),
+      dialogPlaces_(std::make_unique<DialogPlaces>(*this)) {
+    supplyRoles({.controls = dialogPlaces_.get(), .modes = dialogPlaces_.get()});
 }
 
-void EuropeScreen::standLeftOfCentre(QWidget* dialog) {
-    if (!dialog)
-        return;
-    const QRect screenRect = screen()->geometry();
-    const int left = europe::dialogLeft(twips(screenRect.width()), twips(dialog->width()));
-    dialog->move(screenRect.x() + px(left), dialog->y());
-}
+EuropeScreen::~EuropeScreen() = default;
 
 } // namespace wortblick

@@ -2,11 +2,9 @@
 
 #include "topics/CommonTopicScreen.h"
 
-namespace wortblick {
+#include <memory>
 
-class QuizForm;
-class SentencesDialog;
-class Writer;
+namespace wortblick {
 
 // Where Europe's dialogs stand, in twips on the screen.
 namespace europe {
@@ -27,20 +25,13 @@ int writerTopAtModeSwitch(int screenHeight, int pictureTop);
 class EuropeScreen : public CommonTopicScreen {
     Q_OBJECT
   public:
-    using CommonTopicScreen::CommonTopicScreen;
-
-  protected:
-    std::unique_ptr<ModeController> makeController(int mode) override;
-    void beforeModeSwitch(int mode) override;
-    void modeStarted(int mode) override;
+    EuropeScreen(AppState& app, TopicHost& host, int topicIndex,
+                 std::optional<SceneLayout> scene = std::nullopt);
+    ~EuropeScreen() override;
 
   private:
-    void standLeftOfCentre(QWidget* dialog);
-
-    // The dialogs of the modes that have run (a mode's dialog is made with its controller).
-    SentencesDialog* sentencesDialog_ = nullptr;
-    QuizForm* quizForm_ = nullptr;
-    Writer* writer_ = nullptr;
+    class DialogPlaces;
+    std::unique_ptr<DialogPlaces> dialogPlaces_;
 };
 
 } // namespace wortblick

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "state/AppState.h"
 #include "topic/SceneMarks.h"
+#include "topic/SentencePresentation.h"
 #include "topic/TopicTables.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/Widgets.h"
@@ -57,7 +58,10 @@ QLabel* makeTreeLabel(QWidget* parent, const SceneControl& control) {
 
 FamilyScreen::FamilyScreen(AppState& app, TopicHost& host, int topicIndex,
                            std::optional<SceneLayout> scene)
-    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)),
+      FloatingWord(static_cast<Stage&>(*this)), ClickFrameAnswers(marks()) {
+    supplyExerciseHooks(std::make_unique<FamilyHooks>(topicIndex));
+    supplyRoles({.words = this, .sentences = this, .answers = this, .controls = this});
     buildTreeLabels();
     buildChooser();
     if (polish_ && label1_) {
@@ -230,10 +234,6 @@ void FamilyScreen::modeEnded(int) {
     hidePersons();
 }
 
-std::unique_ptr<ExerciseHooks> FamilyScreen::makeExerciseHooks() const {
-    return std::make_unique<FamilyHooks>(topicIndex());
-}
-
 void FamilyScreen::questionAsked(int index) {
     // Clicks are read from the point of view of the person the question is about ("Finde
     // Birgits Mutter"), whose name and picture show; so do the word being written ("Das ist
@@ -245,7 +245,7 @@ void FamilyScreen::questionAsked(int index) {
         personLabel_[person]->show();
 }
 
-void FamilyScreen::presentSentence(int n) {
+void FamilyScreen::present(int n) {
     if (n < 0 || n > 7)
         return;
     chosenPerson_ = sentencePerson[n];
@@ -262,14 +262,14 @@ void FamilyScreen::presentSentence(int n) {
         personLabel_[Robert]->show();
 }
 
-void FamilyScreen::showSentenceLabel(int n) {
-    TopicScreen::showSentenceLabel(n);
+void FamilyScreen::showLabel(int n) {
+    commonSentences().showLabel(n);
     // Centred on the window, over the person the sentence is about.
     const int width = twips(label()->width());
     label()->move(px(QPoint((placement::NormalWidth - width) / 2, sentenceLabelTop(n))));
 }
 
-void FamilyScreen::withdrawSentence(int, bool) {
+void FamilyScreen::withdraw(int, bool) {
     hidePersons();
     marks().hideAll();
 }

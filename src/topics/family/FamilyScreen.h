@@ -1,5 +1,6 @@
 #pragma once
 
+#include "topic/CommonRoles.h"
 #include "topics/CommonTopicScreen.h"
 #include "widgets/HoverPicture.h"
 
@@ -16,7 +17,15 @@ class PictureBox;
 // The family tree, seen from Peter, Birgit or Robert: the same person is "sein Bruder",
 // "ihr Neffe" or "sein Enkel". In Words mode a chooser panel picks the point of view; the
 // sentences walk through the persons one after another, each with its picture and answer.
-class FamilyScreen : public CommonTopicScreen {
+//
+// It supplies its exercise rules and its own word role (the words read from the chosen person),
+// sentence role (the persons and their answers on the tree), answer role (who is asked) and
+// controls role (the chooser and the persons' names and pictures).
+class FamilyScreen : public CommonTopicScreen,
+                     private FloatingWord,
+                     private SentenceRole,
+                     private ClickFrameAnswers,
+                     private ControlsRole {
     Q_OBJECT
   public:
     FamilyScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -38,16 +47,17 @@ class FamilyScreen : public CommonTopicScreen {
     QWidget* personPicture(int person) const;
     QLabel* sentenceLabel(int i) const { return sentenceLabel_[i]; }
 
+  private:
+    // WordRole
     int wordIndexFor(int region) const override;
-    void presentSentence(int n) override;
-    void showSentenceLabel(int n) override;
-    void withdrawSentence(int n, bool ending) override;
-
-    void questionAsked(int index) override;
-
-  protected:
-    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override;
     bool clickIgnored(int index) const override;
+    // SentenceRole
+    void present(int n) override;
+    void showLabel(int n) override;
+    void withdraw(int n, bool ending) override;
+    // AnswerRole
+    void questionAsked(int index) override;
+    // ControlsRole
     void pointerOverScene() override;
     void applyOwnTooltips(int languageIndex) override;
     int modeTooltipLanguage(int languageIndex) const override;
@@ -55,7 +65,6 @@ class FamilyScreen : public CommonTopicScreen {
     void modeStarted(int mode) override;
     void modeEnded(int mode) override;
 
-  private:
     void buildChooser();
     void buildTreeLabels();
     void hidePolishPicture();

@@ -57,7 +57,9 @@ class FoodAndDrinkHooks : public ExerciseHooks {
 
 FoodAndDrinkScreen::FoodAndDrinkScreen(AppState& app, TopicHost& host, int topicIndex,
                                        std::optional<SceneLayout> scene)
-    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)), menuWords_(*this, *this) {
+    supplyExerciseHooks(std::make_unique<FoodAndDrinkHooks>(topicIndex));
+    supplyRoles({.words = &menuWords_, .answers = this, .controls = this});
     scenePicture_ = this->topic().background;
     buildMenuCard();
     buildQuizFrames();
@@ -213,21 +215,6 @@ void FoodAndDrinkScreen::hidePolishHeadings() {
     for (auto& hover : polishHover_)
         if (hover)
             hover->pointerAway();
-}
-
-std::unique_ptr<ModeController> FoodAndDrinkScreen::makeController(int mode) {
-    if (mode == WordsMode)
-        return std::make_unique<MenuCardController>(*this, *this);
-    return CommonTopicScreen::makeController(mode);
-}
-
-std::unique_ptr<ExerciseHooks> FoodAndDrinkScreen::makeExerciseHooks() const {
-    return std::make_unique<FoodAndDrinkHooks>(topicIndex());
-}
-
-bool FoodAndDrinkScreen::clickIgnored(int index) const {
-    // The headings, joining words and separators of the card carry no word.
-    return index < 0 || index >= MenuDishCount;
 }
 
 void FoodAndDrinkScreen::applyOwnTooltips(int languageIndex) {

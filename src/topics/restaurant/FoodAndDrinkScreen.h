@@ -18,7 +18,14 @@ class PictureBox;
 // the click regions, and pointing at a dish shows its picture in the dish frame. The quiz and
 // the test are played on the restaurant scene, on quiz regions of their own (QuizFrame), with
 // the menu put away; the writing exercise lays each dish on a table set for one.
-class FoodAndDrinkScreen : public CommonTopicScreen, public DishFrame {
+//
+// It supplies its exercise rules, the menu card's word role (MenuWords), its answer role (the
+// quiz regions, the dish being written) and its controls role (the card, the quiz regions, the
+// dish frame and the Polish headings as the modes start and end).
+class FoodAndDrinkScreen : public CommonTopicScreen,
+                           public DishFrame,
+                           private AnswerRole,
+                           private ControlsRole {
     Q_OBJECT
   public:
     FoodAndDrinkScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -34,7 +41,7 @@ class FoodAndDrinkScreen : public CommonTopicScreen, public DishFrame {
     // Picture5, the dish frame, and Picture4 inside it; the dish shown, or -1.
     QWidget* dishFrame() const { return picture5_; }
     PictureBox* dishBox() const { return picture4_; }
-    int dishShown() const { return dish_; }
+    int dishShown() const override { return dish_; }
     // The Polish words of the headings "Frühstück" (36) and "Kleingerichte" (37).
     QLabel* polishHeading(int entry) const;
 
@@ -45,22 +52,21 @@ class FoodAndDrinkScreen : public CommonTopicScreen, public DishFrame {
     bool pointerOnPolishHeading(int entry, QPoint at) override;
     void stopPolishCountdown() override;
 
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    // AnswerRole
     void questionAsked(int index) override;
     void questionClosed(int index) override;
     QWidget* answerControl(int index) const override;
-
-  protected:
-    std::unique_ptr<ModeController> makeController(int mode) override;
-    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override;
-    bool clickIgnored(int index) const override;
+    // ControlsRole
     void applyOwnTooltips(int languageIndex) override;
     void hideOwnControls() override;
     void modeStarted(int mode) override;
     void modeEnded(int mode) override;
     void pointerOverScene() override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
-  private:
     void buildMenuCard();
     void buildQuizFrames();
     void buildDishFrame();
@@ -77,6 +83,7 @@ class FoodAndDrinkScreen : public CommonTopicScreen, public DishFrame {
     std::array<QLabel*, 2> polish_{};
     // TimerLabel: the Polish heading 700 ms after the pointer rests on it.
     std::array<std::unique_ptr<HoverPicture>, 2> polishHover_;
+    MenuWords menuWords_;
 };
 
 } // namespace wortblick

@@ -1,8 +1,6 @@
 #include "MenuCard.h"
 
-#include "content/SoundNames.h"
 #include "platform/Twips.h"
-#include "state/AppState.h"
 #include "topic/Stage.h"
 
 #include <QLabel>
@@ -49,7 +47,6 @@ const MenuEntry entries[MenuEntryCount] = {
 // clang-format on
 
 const int soundDelayMs = 100;
-const int dishDelayMs = 300;
 
 } // namespace
 
@@ -77,62 +74,40 @@ void dressMenuEntry(QLabel& label, int index) {
         label.resize(label.width(), qMin(px(look == Look::Heading ? 360 : 330), sceneHeight));
 }
 
-MenuCardController::MenuCardController(Stage& stage, DishFrame& dishes)
-    : labelTimer1(stage.clock(), dishDelayMs), soundTimer1(stage.clock(), soundDelayMs),
-      stage_(stage), dishes_(dishes) {
-    labelTimer1.onTimeout([this] { dishStep(); });
-    soundTimer1.onTimeout([this] { soundStep(); });
+bool MenuWords::clickIgnored(int index) const {
+    return index < 0 || index >= MenuDishCount;
 }
 
-void MenuCardController::start() {
-    currentRegion_ = -1;
+bool MenuWords::wordShows(int region) const {
+    return region >= 0 && dishes_.dishShown() == region;
 }
 
-void MenuCardController::stop() {
-    labelTimer1.stop();
-    soundTimer1.stop();
+void MenuWords::showWord(int region, QPoint, const QString&) {
+    if (region >= 0 && region < MenuDishCount)
+        dishes_.showDish(region);
+}
+
+void MenuWords::hideWord() {
+    // The quiz and the test take their prompt away here; no dish shows in them.
+    stage_.hideLabel();
     dishes_.clearDish();
 }
 
-void MenuCardController::regionHovered(int region, QPoint at) {
-    if (region == currentRegion_)
-        return;
+// The dish's countdown runs from the pointer's coming onto the entry, whatever it does there.
+bool MenuWords::restsOn(int) const {
+    return true;
+}
+
+std::optional<int> MenuWords::fixedSoundDelay() const {
+    return soundDelayMs;
+}
+
+bool MenuWords::pointerTaken(int region, QPoint at) {
     // With Polish the two headings show their Polish word instead, and leave the dish as it is.
     if (dishes_.pointerOnPolishHeading(region, at))
-        return;
+        return true;
     dishes_.stopPolishCountdown();
-    currentRegion_ = region;
-    soundTimer1.stop();
-    labelTimer1.stop();
-    dishes_.clearDish();
-    labelTimer1.start();
-}
-
-void MenuCardController::dishStep() {
-    labelTimer1.stop();
-    if (currentRegion_ >= 0 && currentRegion_ < MenuDishCount)
-        dishes_.showDish(currentRegion_);
-}
-
-void MenuCardController::regionClicked(int, int index) {
-    if (index < 0 || index >= MenuDishCount)
-        return;
-    soundName_ = wordSoundName(stage_.topicIndex(), index);
-    stage_.app().progress.listenedToWords[stage_.topicIndex()] = true;
-    soundTimer1.start();
-    labelTimer1.start();
-}
-
-void MenuCardController::soundStep() {
-    soundTimer1.stop();
-    stage_.app().playSoundFile(soundName_);
-}
-
-void MenuCardController::pointerLeft() {
-    soundTimer1.stop();
-    labelTimer1.stop();
-    dishes_.clearDish();
-    currentRegion_ = -1;
+    return false;
 }
 
 } // namespace wortblick

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/Timer.h"
-#include "topic/ModeController.h"
+#include "topic/TopicRoles.h"
 
 #include <QString>
 
@@ -17,6 +16,8 @@ class DishFrame {
   public:
     virtual void showDish(int dish) = 0;
     virtual void clearDish() = 0;
+    // The dish shown, or -1.
+    virtual int dishShown() const = 0;
     // With Polish chosen, the pointer on heading 36 or 37 starts the countdown of its Polish
     // picture; false for any other entry or language.
     virtual bool pointerOnPolishHeading(int entry, QPoint at) = 0;
@@ -38,32 +39,29 @@ QString menuCaption(int entry);
 // text, keeping its left and top and at most the height the scene gives it.
 void dressMenuEntry(QLabel& entry, int index);
 
-// The Words mode on the menu card: 300 ms after the pointer comes onto a dish its picture shows
-// in the dish frame (LabelTimer1); a click speaks the dish 100 ms later (SoundTimer1). Moving on
-// to another entry or off the card takes the picture away. No word label shows on this screen.
-// With Polish chosen, resting on the headings "Frühstück" and "Kleingerichte" shows their
-// Polish words as pictures instead (the screen's TimerLabel).
-class MenuCardController : public ModeController {
+// The restaurant's word role, with which the Words mode runs on the menu card: 300 ms after
+// the pointer comes onto a dish its picture shows in the dish frame (LabelTimer1); a click
+// speaks the dish 100 ms later (SoundTimer1). Moving on to another entry or off the card takes
+// the picture away. No word label shows on this screen. With Polish chosen, resting on the
+// headings "Frühstück" and "Kleingerichte" shows their Polish words as pictures instead (the
+// screen's TimerLabel). The headings, joining words and separators carry no word: a click on
+// them does nothing in any mode.
+class MenuWords : public WordRole {
   public:
-    MenuCardController(Stage& stage, DishFrame& dishes);
+    MenuWords(Stage& stage, DishFrame& dishes) : stage_(stage), dishes_(dishes) {}
 
-    void start() override;
-    void stop() override;
-    void regionHovered(int region, QPoint at) override;
-    void regionClicked(int region, int index) override;
-    void pointerLeft() override;
-
-    Timer labelTimer1;
-    Timer soundTimer1;
+    bool clickIgnored(int index) const override;
+    bool wordShows(int region) const override;
+    void showWord(int region, QPoint at, const QString& word) override;
+    void hideWord() override;
+    bool restsOn(int region) const override;
+    std::optional<int> fixedSoundDelay() const override;
+    bool forgetsObjectWhenLeft() const override { return true; }
+    bool pointerTaken(int region, QPoint at) override;
 
   private:
-    void dishStep();
-    void soundStep();
-
     Stage& stage_;
     DishFrame& dishes_;
-    int currentRegion_ = -1;
-    QString soundName_;
 };
 
 } // namespace wortblick

@@ -66,6 +66,8 @@ class SeasonsHooks : public ExerciseHooks {
 SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
                              std::optional<SceneLayout> scene)
     : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
+    supplyExerciseHooks(std::make_unique<SeasonsHooks>(topicIndex));
+    supplyRoles({.controls = this});
     const QFont font = labelFont(14.25, true);
     for (const WordGroup& group : wordGroups) {
         const int n = group.heading;
@@ -95,10 +97,6 @@ SeasonsScreen::SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
                 polishHover_->pointerOnLabel(at);
         });
     }
-}
-
-std::unique_ptr<ExerciseHooks> SeasonsScreen::makeExerciseHooks() const {
-    return std::make_unique<SeasonsHooks>(topicIndex());
 }
 
 void SeasonsScreen::applyOwnTooltips(int languageIndex) {

@@ -14,7 +14,8 @@ class ClickLabel;
 // The quiz remarks on a click in another group than the asked word's, and the writing exercise
 // leads each word in by its group. With Polish the months heading shows its Polish word as a
 // picture instead of a tooltip.
-class SeasonsScreen : public CommonTopicScreen {
+// It supplies its exercise rules and the controls role of its headings.
+class SeasonsScreen : public CommonTopicScreen, private ControlsRole {
     Q_OBJECT
   public:
     SeasonsScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -24,12 +25,10 @@ class SeasonsScreen : public CommonTopicScreen {
     ClickLabel* heading(int n) const { return label_[n - 1]; }
     QWidget* monthsPolish() const { return monthsPolish_; }
 
-  protected:
-    std::unique_ptr<ExerciseHooks> makeExerciseHooks() const override;
+  private:
     void applyOwnTooltips(int languageIndex) override;
     void pointerOverScene() override;
 
-  private:
     std::array<ClickLabel*, 4> label_{};
     QWidget* monthsPolish_ = nullptr;
     std::unique_ptr<HoverPicture> polishHover_;

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "topic/ModeBar.h"
+#include "topic/SentencePresentation.h"
 #include "widgets/Widgets.h"
 
 #include <QFontMetrics>
@@ -41,7 +42,8 @@ QFont signFont(const QString& text, const QSize& board) {
 
 ShopsScreen::ShopsScreen(AppState& app, TopicHost& host, int topicIndex,
                          std::optional<SceneLayout> scene)
-    : CommonTopicScreen(app, host, topicIndex, std::move(scene)) {
+    : CommonTopicScreen(app, host, topicIndex, std::move(scene)), ClickFrameAnswers(marks()) {
+    supplyRoles({.words = this, .sentences = this, .answers = this, .controls = this});
     for (const SceneControl& c : this->scene().controls) {
         if (c.name != QLatin1String("Label1") || c.index < 0)
             continue;
@@ -88,21 +90,25 @@ void ShopsScreen::showWord(int region, QPoint, const QString&) {
 void ShopsScreen::hideWord() {
     // The quiz and the test hide their prompt here; the signs of the shops clicked in the quiz
     // stay up until the question is over.
-    TopicScreen::hideWord();
+    hideLabel();
     if (screenMode() == WordsMode)
         hideAllSigns();
 }
 
-// The sign comes first, so that the sentence label lies over it where the two meet.
-void ShopsScreen::showSentenceLabel(int n) {
-    if (n >= 0 && n < 8)
-        showSign(shopOfSentence[n]);
-    TopicScreen::showSentenceLabel(n);
+void ShopsScreen::present(int n) {
+    commonSentences().present(n);
 }
 
-void ShopsScreen::withdrawSentence(int n, bool ending) {
+// The sign comes first, so that the sentence label lies over it where the two meet.
+void ShopsScreen::showLabel(int n) {
+    if (n >= 0 && n < 8)
+        showSign(shopOfSentence[n]);
+    commonSentences().showLabel(n);
+}
+
+void ShopsScreen::withdraw(int n, bool ending) {
     hideAllSigns();
-    TopicScreen::withdrawSentence(n, ending);
+    commonSentences().withdraw(n, ending);
 }
 
 void ShopsScreen::answerClicked(int region) {

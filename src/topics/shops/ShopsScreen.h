@@ -1,5 +1,6 @@
 #pragma once
 
+#include "topic/CommonRoles.h"
 #include "topics/CommonTopicScreen.h"
 
 #include <QMap>
@@ -12,7 +13,14 @@ class ClickLabel;
 // label, when the pupil points at it, when a sentence is about it, when it is clicked in the
 // quiz and when the quiz or the writing exercise shows the answer. A click on a sign is a
 // click on its shop.
-class ShopsScreen : public CommonTopicScreen {
+//
+// It supplies its own word role (the signs), sentence role (the sign of the shop a sentence is
+// about), answer role (the signs of the shops clicked and shown) and controls role.
+class ShopsScreen : public CommonTopicScreen,
+                    private WordRole,
+                    private SentenceRole,
+                    private ClickFrameAnswers,
+                    private ControlsRole {
     Q_OBJECT
   public:
     ShopsScreen(AppState& app, TopicHost& host, int topicIndex,
@@ -22,19 +30,22 @@ class ShopsScreen : public CommonTopicScreen {
     ClickLabel* sign(int shop) const { return signs_.value(shop); }
     void hideAllSigns();
 
+  private:
+    // WordRole
     bool wordShows(int region) const override;
     void showWord(int region, QPoint at, const QString& word) override;
     void hideWord() override;
-    void showSentenceLabel(int n) override;
-    void withdrawSentence(int n, bool ending) override;
+    // SentenceRole
+    void present(int n) override;
+    void showLabel(int n) override;
+    void withdraw(int n, bool ending) override;
+    // AnswerRole
     void answerClicked(int region) override;
     void answerRevealed(int index) override;
     void questionClosed(int index) override;
-
-  protected:
+    // ControlsRole
     void hideOwnControls() override;
 
-  private:
     void showSign(int shop);
 
     QMap<int, ClickLabel*> signs_;
