@@ -1,5 +1,8 @@
 #include "widgets/Dialog.h"
 
+#include "widgets/PageScale.h"
+#include "widgets/ScreenPlacement.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -9,10 +12,15 @@ Dialog::Dialog(QWidget* parent, const QString& name)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(name);
     setWindowModality(Qt::ApplicationModal);
+    // The dialog is scaled with the page it comes up over.
+    (new PageScale(*this, *this))->setFactor(PageScale::factorOf(parent));
 }
 
 void Dialog::showAt(QPoint place) {
     move(place);
+    if (PageScale* scale = PageScale::of(*this))
+        scale->refresh();
+    keepOnScreen(*this);
     show();
     raise();
     activateWindow();

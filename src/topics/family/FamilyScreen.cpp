@@ -8,6 +8,7 @@
 #include "state/AppState.h"
 #include "topic/SceneMarks.h"
 #include "topic/TopicTables.h"
+#include "widgets/PageScale.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/Widgets.h"
 
@@ -265,7 +266,7 @@ void FamilyScreen::presentSentence(int n) {
 void FamilyScreen::showSentenceLabel(int n) {
     TopicScreen::showSentenceLabel(n);
     // Centred on the window, over the person the sentence is about.
-    const int width = twips(label()->width());
+    const int width = twips(PageScale::baseGeometry(label()).width());
     label()->move(px(QPoint((placement::NormalWidth - width) / 2, sentenceLabelTop(n))));
 }
 
