@@ -10,6 +10,8 @@
 //   wortblick_bench --idle [seconds] the program at rest on the index page with the music off,
 //                                   then in a topic: the share of a core used and the
 //                                   threads' context switches a second (30 s each)
+//   wortblick_bench --maximised [runs] topic openings with the index page maximised (under a
+//                                   window manager), so that every topic opens scaled
 
 #include "Program.h"
 #include "app/IndexPage.h"
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -138,12 +141,22 @@ struct TopicFigures {
 // Opens topics as a pupil would: the pointer comes to rest on the title, and a moment later
 // (the time a child takes to click) it clicks; the time runs from the click to the topic screen
 // painted. Every topic is opened once, then the scene topics again for the given rounds.
-TopicFigures measureTopics(const QString& appDir, int rounds) {
+TopicFigures measureTopics(const QString& appDir, int rounds, bool maximised = false) {
     Run run(appDir);
     Main& start = run.start;
     IndexPage& page = start.indexPage();
     start.titles().hide();
-    page.show();
+    if (maximised) {
+        // Maximised by the window manager, as a pupil's click on its button does; the topics
+        // open maximised and scaled as the page is.
+        page.show();
+        QTest::qWait(300);
+        page.showMaximized();
+        if (!QTest::qWaitFor([&] { return page.isMaximized(); }, 5000))
+            std::puts("the window manager did not maximise the page");
+    } else {
+        page.show();
+    }
     QTest::qWait(300);
 
     const auto open = [&](int topic) {
@@ -316,6 +329,19 @@ int main(int argc, char* argv[]) {
         return soundChild(appDir);
     if (mode == "--idle")
         return idle(appDir, argc > 2 ? std::max(1, atoi(argv[2])) : 30);
+    if (mode == "--maximised") {
+        // Run under a window manager (tests/window/under-openbox.sh), as bench/run.sh does.
+        const TopicFigures topics =
+            measureTopics(appDir, argc > 2 ? std::max(1, atoi(argv[2])) : 11, true);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        std::printf("maximised on a %d x %d screen:\n", screen.width(), screen.height());
+        printFigure("click on a title to topic screen painted, maximised, first opening of each "
+                    "topic",
+                    topics.firstOpen);
+        printFigure("click on a title to topic screen painted, maximised, later openings",
+                    topics.opens);
+        return 0;
+    }
 
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     const QString bare = appDir + "wortblick_bare_window";

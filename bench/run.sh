@@ -17,5 +17,8 @@ trap 'kill $pulse 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 100); do [ -S "$runtime/native" ] && break; sleep 0.05; done
 export PULSE_SERVER=unix:$runtime/native
 xvfb-run -a -s "-screen 0 1280x1024x24" build/wortblick_bench "${1:-11}"
+# Opening topics with the page maximised (and so scaled) on a 1920 x 1080 screen, under a
+# window manager that grants the maximise.
+WORTBLICK_SCREEN=1920x1080 tests/window/under-openbox.sh build/wortblick_bench --maximised "${1:-11}"
 # The sound figures: each run in a fresh process with its own X display and sound server.
 env -u PULSE_SERVER python3 bench/sound_latency.py "${2:-5}"

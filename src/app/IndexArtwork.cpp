@@ -1,6 +1,7 @@
 #include "IndexArtwork.h"
 
 #include "platform/Twips.h"
+#include "widgets/PageScale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -154,15 +155,19 @@ void IndexArtwork::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = width();
+    // Drawn in pixels of the normal window and scaled with the page, as vectors.
+    const double factor = PageScale::factorOf(this);
+    p.scale(factor, factor);
+    const double w = width() / factor;
+    const double h = height() / factor;
 
     // A meadow along the bottom, under the buttons.
     const double meadowTop = px(8560);
     QPainterPath meadow;
     meadow.moveTo(0, meadowTop + 6);
     meadow.cubicTo(w * 0.3, meadowTop - 8, w * 0.6, meadowTop + 14, w, meadowTop);
-    meadow.lineTo(w, height());
-    meadow.lineTo(0, height());
+    meadow.lineTo(w, h);
+    meadow.lineTo(0, h);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x6F, 0xBF, 0x73));
     p.drawPath(meadow);

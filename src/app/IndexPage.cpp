@@ -10,6 +10,7 @@
 #include "platform/TextPicture.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/Widgets.h"
 
@@ -45,6 +46,7 @@ IndexPage::IndexPage(AppState& app, TopicScreenFactory makeTopicScreen)
     setPalette(pal);
 
     buildControls();
+    makeScalablePage(*this, *picture1_, app_);
     messages_ = std::make_unique<Messages>(app_, this);
 
     timerLabel.onTimeout([this] { showPendingPolishTitle(); });
@@ -370,8 +372,11 @@ void IndexPage::preparePicture(int topicIndex) {
     const TopicInfo& topic = topicInfo(topicIndex);
     if (topic.background.isEmpty())
         return;
+    // For the box at the page's scale: a topic opens at the scale of the page it was chosen on.
     app_.platform.pictures.prepareScaled(
-        topic.background, px(scenePictureArea(sceneLayout(topic.form))), devicePixelRatioF());
+        topic.background,
+        scaledSize(px(scenePictureArea(sceneLayout(topic.form))), PageScale::factorOf(picture1_)),
+        devicePixelRatioF());
 }
 
 void IndexPage::hoverTitle(int topicIndex, QPoint twipsPos) {

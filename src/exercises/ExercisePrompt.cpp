@@ -5,6 +5,7 @@
 #include "state/AppState.h"
 #include "topic/Stage.h"
 #include "topic/TopicTables.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
@@ -19,9 +20,9 @@ void showPromptLabel(Stage& stage, const QString& text) {
         label->hide();
         return;
     }
-    const int width = twips(label->sizeHint().width());
-    placeTwips(label, promptLabelLeft(stage.topicIndex(), width), twips(label->y()), width,
-               LabelHeight);
+    const int width = twips(PageScale::unscaled(label, label->sizeHint()).width());
+    placeTwips(label, promptLabelLeft(stage.topicIndex(), width),
+               twips(PageScale::baseGeometry(label).y()), width, LabelHeight);
     label->show();
     label->raise();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -30,6 +31,8 @@ void FramedDialog::followLanguage(AppState& app, std::function<void(int)> apply)
 }
 
 void FramedDialog::centreAcrossScreen() {
+    // At the page's scale before it is measured.
+    PageScale::of(*this)->refresh();
     move(centredLeft(window_, width()), y());
 }
 
@@ -39,7 +42,7 @@ void FramedDialog::showCentred(int topTwips) {
 }
 
 void FramedDialog::showBelowScene(int topTwips) {
-    showAt({x(), window_->y() + scene_->y() + px(topTwips)});
+    showAt({x(), window_->y() + scene_->y() + PageScale::pixels(this, topTwips)});
 }
 
 void FramedDialog::paintEvent(QPaintEvent* event) {

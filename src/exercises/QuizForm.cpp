@@ -6,6 +6,7 @@
 #include "platform/Language.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
@@ -24,8 +25,8 @@ QLabel* polishTip(const QString& text, QWidget* parent) {
     tip->setStyleSheet(QStringLiteral("background: #FFFFE1; color: black; border: 1px solid black;"
                                       " padding: 1px 3px;"));
     tip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    tip->adjustSize();
     tip->hide();
+    tip->resize(PageScale::unscaled(tip, tip->sizeHint()));
     return tip;
 }
 
@@ -190,7 +191,8 @@ void QuizForm::mouseMoveEvent(QMouseEvent* event) {
 void QuizForm::showPolishTip() {
     QLabel* tip =
         command1_->text() == QStringLiteral("Noch einmal") ? tryAgainPolish_ : nextPolish_;
-    tip->move(command1_->pos() + restAt_ - px(polishTipOffset));
+    tip->move(PageScale::baseGeometry(command1_).topLeft() +
+              px(PageScale::pageTwips(this, restAt_)) - px(polishTipOffset));
     tip->show();
     tip->raise();
 }

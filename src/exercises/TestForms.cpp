@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
@@ -79,9 +80,9 @@ void TestNextForm::openAt(const DialogPlace& place, std::function<void(ReviewAns
 }
 
 QPoint TestNextForm::placement() const {
-    const int top = ownerWindow()->y() + sceneArea()->y() + px(place_.top);
+    const int top = ownerWindow()->y() + sceneArea()->y() + PageScale::pixels(this, place_.top);
     if (place_.left)
-        return {ownerWindow()->x() + sceneArea()->x() + px(*place_.left), top};
+        return {ownerWindow()->x() + sceneArea()->x() + PageScale::pixels(this, *place_.left), top};
     return {centredLeft(ownerWindow(), width()), top};
 }
 

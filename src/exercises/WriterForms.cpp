@@ -3,6 +3,7 @@
 #include "content/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QApplication>
@@ -189,7 +190,7 @@ void Writer::stopTimers() {
 
 void Writer::refresh() {
     // The label's width follows its text and the box follows the label.
-    const int labelWidth = twips(label1_->sizeHint().width());
+    const int labelWidth = twips(PageScale::unscaled(label1_, label1_->sizeHint()).width());
     placeTwips(label1_, 30, 90, labelWidth, 330);
     placeTwips(text1_, 30 + labelWidth + boxGap_, 105, 4200, 285);
     text1_->setMaxLength(int(run_.word().expected().size()));

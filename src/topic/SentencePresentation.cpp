@@ -9,6 +9,7 @@
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/Widgets.h"
 
@@ -52,9 +53,9 @@ void SentencePresentation::showLabel(int n) {
     QLabel* label = stage_.label();
     // A two-line sentence gets its blanks before the first and after the second line.
     label->setText(QLatin1Char(' ') + stage_.profile().sentences.value(n) + QLatin1Char(' '));
-    const QSize hint = label->sizeHint();
+    const QSize hint = PageScale::unscaled(label, label->sizeHint());
     label->resize(hint.width(), qMax(hint.height(), px(LabelHeight)));
-    const int width = twips(label->width());
+    const int width = twips(PageScale::baseGeometry(label).width());
     if (stage_.topic().sentenceStyle == SentenceStyle::Picture && marks_.picture2())
         placeUnderPanel(width);
     else

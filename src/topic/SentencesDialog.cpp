@@ -3,6 +3,7 @@
 #include "content/TooltipTable.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QPainter>
@@ -51,7 +52,8 @@ SentencesDialog::SentencesDialog(AppState& app, QWidget* window, QWidget* pictur
         timer1.stop();
         placeAndDress();
     });
-    // Made at its place, so that it never shows anywhere else.
+    // Made at its place and size, so that it never shows anywhere else.
+    PageScale::of(*this)->refresh();
     move(SentencesDialog::placement());
 }
 
@@ -78,7 +80,7 @@ QPoint SentencesDialog::placement() const {
     // Centred across the screen, over the lower part of the scene just above the mode bar.
     const QRect screen = window_->screen()->geometry();
     const int left = screen.x() + (screen.width() - width()) / 2;
-    return {left, window_->y() + picture1_->y() + px(dialogOffset)};
+    return {left, window_->y() + picture1_->y() + PageScale::pixels(this, dialogOffset)};
 }
 
 void SentencesDialog::answering(const SentencesAnswer& answer) {

@@ -10,6 +10,7 @@
 #include "content/SoundNames.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/Widgets.h"
 
@@ -44,7 +45,7 @@ const QColor screenGrey(0xC0, 0xC0, 0xC0);
 
 TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
                          std::optional<SceneLayout> scene)
-    : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       Stage(app, topicIndex), languageTimer(app.platform.clock, 20), app_(app), host_(host),
       topic_(profile().info), scene_(scene ? std::move(*scene) : sceneLayout(topic_.form)),
       verticalBar_(profile().frame.verticalModeBar) {
@@ -54,6 +55,7 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
     pal.setColor(QPalette::Window, screenGrey);
     setPalette(pal);
     buildControls();
+    makeScalablePage(*this, *picture1_, app_);
     commonWords_ = std::make_unique<FloatingWord>(*this);
     commonSentences_ = std::make_unique<SentencePresentation>(*this, *marks_);
     commonAnswers_ = std::make_unique<ClickFrameAnswers>(*marks_);
@@ -83,8 +85,7 @@ TopicScreen::TopicScreen(AppState& app, TopicHost& host, int topicIndex,
         background.isEmpty() && drawn)
         background = drawn->picture;
     if (!background.isEmpty())
-        picture1_->setPicture(QPixmap::fromImage(app_.platform.pictures.scaled(
-            background, picture1_->size(), picture1_->devicePixelRatioF())));
+        picture1_->setPicture(app_.platform.pictures, background);
     app_.platform.sound.prepare(topicSoundNames(topicIndex));
 }
 
@@ -276,10 +277,10 @@ void TopicScreen::modeSwitch(int i) {
         unload();
         return;
     case QuizMode:
-        label_->move(label_->x(), px(frame.quizLabelTop));
+        label_->move(PageScale::baseGeometry(label_).x(), px(frame.quizLabelTop));
         break;
     case TestMode:
-        label_->move(label_->x(), px(frame.testLabelTop));
+        label_->move(PageScale::baseGeometry(label_).x(), px(frame.testLabelTop));
         break;
     case WordsMode:
     case SentencesMode:

@@ -8,6 +8,7 @@
 #include "content/Vocabulary.h"
 #include "platform/Twips.h"
 #include "state/AppState.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
@@ -105,7 +106,7 @@ void showFloatingWord(Stage& stage, int regionIndex, QPoint at, const QString& w
         return;
     QLabel* label = stage.label();
     label->setText(QLatin1Char(' ') + word + QLatin1Char(' '));
-    const int width = twips(label->sizeHint().width());
+    const int width = twips(PageScale::unscaled(label, label->sizeHint()).width());
     // The label's lower edge is level with the pointer.
     int top = region->rect.top() + at.y() - LabelHeight;
     if (top < labelTopMin)

@@ -1,5 +1,8 @@
 #include "widgets/Dialog.h"
 
+#include "widgets/PageScale.h"
+#include "widgets/ScreenPlacement.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,6 +14,8 @@ Dialog::Dialog(QWidget* parent, const QString& name)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(name);
     setWindowModality(Qt::ApplicationModal);
+    // The dialog is scaled with the page it comes up over.
+    (new PageScale(*this, *this))->setFactor(PageScale::factorOf(parent));
 }
 
 namespace {
@@ -36,6 +41,9 @@ void Dialog::showAt(QPoint place) {
             texts << label->text().simplified();
     setAccessibleName(texts.isEmpty() ? QStringLiteral("Wortblick") : texts.join(QLatin1Char(' ')));
     move(place);
+    if (PageScale* scale = PageScale::of(*this))
+        scale->refresh();
+    keepOnScreen(*this);
     show();
     raise();
     activateWindow();

@@ -1,6 +1,7 @@
 #include "widgets/HoverPicture.h"
 
 #include "platform/Twips.h"
+#include "widgets/PageScale.h"
 
 #include <QWidget>
 
@@ -32,7 +33,7 @@ void HoverPicture::pointerAway() {
 }
 
 void HoverPicture::show() {
-    const QPoint label = twips(label_.pos());
+    const QPoint label = PageScale::pageTwips(&label_, label_.pos());
     int left = label.x() + pointer_.x() - leftOfPointer;
     if (leftRange_)
         left = qBound(leftRange_->first, left, leftRange_->second);

@@ -1,6 +1,9 @@
 #pragma once
 
-class QSize;
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace wortblick {
@@ -26,11 +29,29 @@ inline constexpr int IndexCentringHeight = 11100;
 // puts round it.
 QSize normalClientSize();
 
-// After a full-size screen's size or state changed: maximised, the content box is centred and
-// windowMaximised set; normal, the box goes to the corner, the window to its normal size at
-// the home place and windowMaximised cleared; minimised, nothing changes. In normal state the
-// page cannot be made smaller than its normal size, and a window dragged larger snaps back;
-// it has no upper bound, so that a window manager still lets it be maximised.
+// The factor at which the maximised content box fills a maximised or full-screen window.
+double fillFactor(QSize window);
+// The factor of a page in normal state: 1, or less where the page and the frame round it do
+// not fit in the screen's available area.
+double normalFactor(QSize available, QSize frame);
+QSize scaledSize(QSize size, double factor);
+// Where a window whose frame is `frame` stands so that all of it lies in `available` (as near
+// to where it was as that allows; the top left wins where it cannot fit).
+QPoint keptOnScreen(QRect frame, QRect available);
+// Moves a window (a dialog) that lies partly off its screen's available area onto it.
+void keepOnScreen(QWidget& window);
+
+// Makes a full-size screen's page scalable: a page scale over the content box, placed whenever
+// the window shows, and F11 to take the window to the full screen and back.
+void makeScalablePage(QWidget& window, QWidget& contentBox, AppState& app);
+
+// After a full-size screen's size or state changed: maximised or full screen, the page is
+// scaled to fill the window, the content box centred and windowMaximised set; normal, the
+// page is shown at factor 1 (smaller only where it would not fit on the screen), the box goes to
+// the corner, the window to its normal size at the home place and windowMaximised cleared;
+// minimised, nothing changes. In normal state the page cannot be made smaller than its normal size,
+// and a window dragged larger snaps back; it has no upper bound, so that a window manager still
+// lets it be maximised.
 void placeFullSizeScreen(QWidget& window, QWidget& contentBox, AppState& app);
 
 // Puts a full-size screen into the state that windowMaximised records.

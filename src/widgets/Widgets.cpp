@@ -3,6 +3,7 @@
 #include "platform/PictureLoader.h"
 #include "platform/Twips.h"
 #include "widgets/AccessibleClickLabel.h"
+#include "widgets/PageScale.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,7 +77,7 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
     pointerReported_ = true;
-    emit moved(twips(event->position().toPoint()) + reportOrigin);
+    emit moved(PageScale::pageTwips(this, event->position().toPoint()) + reportOrigin);
 }
 
 void ClickLabel::enterEvent(QEnterEvent* event) {
@@ -131,7 +132,29 @@ PictureBox::PictureBox(QWidget* parent, const QColor& background)
     setMouseTracking(true);
 }
 
+void PictureBox::setPicture(const PictureLoader& loader, const QString& name) {
+    loader_ = &loader;
+    name_ = name;
+    fetched_ = false;
+    picture_ = shown_ = QPixmap();
+    update();
+}
+
+const QPixmap& PictureBox::picture() const {
+    if (!fetched_)
+        fetch();
+    return picture_;
+}
+
+void PictureBox::fetch() const {
+    fetched_ = true;
+    picture_ = QPixmap::fromImage(loader_->scaled(name_, size(), devicePixelRatioF()));
+    shown_ = picture_;
+}
+
 void PictureBox::setPicture(const QPixmap& picture) {
+    loader_ = nullptr;
+    fetched_ = true;
     picture_ = picture;
     shown_ = picture;
     update();
@@ -140,6 +163,8 @@ void PictureBox::setPicture(const QPixmap& picture) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
+    if (!fetched_)
+        fetch();
     if (picture_.isNull())
         return;
     // The picture keeps its proportions and fills the box from the top left, as its scene was
@@ -147,6 +172,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // repainting under a moving label costs no scaling; a picture that is within a pixel of
     // that size was scaled for the box before and is not scaled again.
     const qreal density = devicePixelRatioF();
+    if (loader_ && !picture_.isNull()) {
+        // The page's scale or the screen's density changed: the picture is had again for the
+        // pixels it now fills, never stretched as a bitmap.
+        const QSize wanted = PictureLoader::fittedSize(
+            QSizeF(picture_.size()) / picture_.devicePixelRatio(), size(), density);
+        const QSize off = picture_.size() - wanted;
+        if (qAbs(off.width()) > 1 || qAbs(off.height()) > 1 ||
+            picture_.devicePixelRatio() != density)
+            fetch();
+    }
     const QSize device = PictureLoader::fittedSize(
         QSizeF(picture_.size()) / picture_.devicePixelRatio(), size(), density);
     const QSize off = shown_.size() - device;
@@ -158,7 +193,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(twips(event->position().toPoint()));
+    emit moved(PageScale::pageTwips(this, event->position().toPoint()));
 }
 
 void placeTwips(QWidget* widget, int left, int top, int width, int height) {

@@ -10,6 +10,8 @@ class QPainter;
 
 namespace wortblick {
 
+class PictureLoader;
+
 // A push button drawn in its own face colour, as all buttons of the program are. Space, Return
 // and Enter press it while it has the focus; the second press of a double-click does nothing.
 class FaceButton : public QPushButton {
@@ -72,7 +74,12 @@ class PictureBox : public QWidget {
   public:
     PictureBox(QWidget* parent, const QColor& background);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // A picture from the Pictures folder, had from the loader scaled for the box when it is
+    // first drawn or asked for (a screen that opens maximised asks once, for the size it
+    // shows), and again whenever the box's size or density changes (a scaled page), so that it
+    // is drawn for the pixels it fills.
+    void setPicture(const PictureLoader& loader, const QString& name);
+    const QPixmap& picture() const;
 
   signals:
     void moved(QPoint twipsPos);
@@ -82,8 +89,13 @@ class PictureBox : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap picture_;
-    QPixmap shown_; // picture_ scaled to the box
+    void fetch() const;
+
+    mutable QPixmap picture_;
+    mutable QPixmap shown_; // picture_ scaled to the box
+    const PictureLoader* loader_ = nullptr;
+    QString name_;
+    mutable bool fetched_ = true;
     QColor background_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/Twips.h"
 #include "topic/ModeBar.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
@@ -259,8 +260,12 @@ class TopicFrameTest : public QObject {
         TopicScreen* s = h.topicScreen();
         QVERIFY(s->windowState() & Qt::WindowMaximized);
         QVERIFY(h.app.windowMaximised);
-        QCOMPARE(s->picture1()->pos(),
-                 QPoint(px((twips(s->width()) - 14020) / 2), px((twips(s->height()) - 10510) / 2)));
+        // Maximised, the page fills the window at one factor, centred as if it were 14020 x
+        // 10510 twips.
+        const double factor = PageScale::factorOf(s->picture1());
+        QCOMPARE(factor, std::min(twips(s->width()) / 14020.0, twips(s->height()) / 10510.0));
+        QVERIFY(std::abs(s->picture1()->x() - (s->width() - 14020 * factor / 15) / 2) <= 1);
+        QVERIFY(std::abs(s->picture1()->y() - (s->height() - 10510 * factor / 15) / 2) <= 1);
 
         s->showNormal();
         QVERIFY(!h.app.windowMaximised);

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "record/GetName.h"
 #include "topic/ModeBar.h"
+#include "widgets/PageScale.h"
 #include "widgets/ScreenPlacement.h"
 
 #include <QApplication>
@@ -133,9 +134,19 @@ class WindowManagerTest : public QObject {
         const QSize maximised = measured("index page maximised", page);
         QVERIFY(maximised.width() > pageSize.width() && maximised.height() > pageSize.height());
         QVERIFY(h.app.windowMaximised);
-        QCOMPARE(page.picture1()->pos(),
-                 px(QPoint((twips(maximised.width()) - placement::MaximisedContentWidth) / 2,
-                           (twips(maximised.height()) - placement::MaximisedContentHeight) / 2)));
+        // The page fills the window at one factor, centred as the maximised content box.
+        const double factor = PageScale::factorOf(page.picture1());
+        QCOMPARE(factor,
+                 std::min(twips(maximised.width()) / double(placement::MaximisedContentWidth),
+                          twips(maximised.height()) / double(placement::MaximisedContentHeight)));
+        QVERIFY(std::abs(page.picture1()->x() -
+                         (maximised.width() - placement::MaximisedContentWidth * factor / 15) /
+                             2) <= 1);
+        QVERIFY(std::abs(page.picture1()->y() -
+                         (maximised.height() - placement::MaximisedContentHeight * factor / 15) /
+                             2) <= 1);
+        QCOMPARE(page.picture1()->size(),
+                 QSize(int(std::lround(px(13995) * factor)), int(std::lround(px(9999) * factor))));
 
         // A topic opened from the maximised page is maximised too; restored, it has the
         // page's size, and so has the index page it goes back to.

@@ -3,6 +3,7 @@
 # that the program's windows get the frames, placements and requests of a real desktop. Both
 # are ended, by their process ids, when the test program has finished.
 #   under-openbox.sh PROGRAM [ARGUMENTS...]
+# The screen is 1280 x 1024 unless WORTBLICK_SCREEN gives another size (as 1920x1080).
 set -euo pipefail
 work=$(mktemp -d)
 xvfb=""
@@ -26,7 +27,7 @@ wait_for() { # FILE PID LOG NAME
 }
 
 # Xvfb picks a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${WORTBLICK_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 wait_for "$work/display" "$xvfb" "$work/xvfb.log" Xvfb
 export DISPLAY=":$(cat "$work/display")"

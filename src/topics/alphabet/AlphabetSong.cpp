@@ -6,6 +6,7 @@
 #include "topic/SceneMarks.h"
 #include "topic/Stage.h"
 #include "topic/TopicTables.h"
+#include "widgets/PageScale.h"
 #include "widgets/Widgets.h"
 
 #include <QLabel>
@@ -50,9 +51,11 @@ void AlphabetSong::tick() {
     singing_ = false;
     QLabel* label = stage_.label();
     label->setText(QStringLiteral(" Fertig ist das A-B-C. "));
-    const int width = std::max(closingLabelWidth, twips(label->sizeHint().width()));
-    placeTwips(label, (twips(stage_.sceneArea()->width()) - width) / 2, closingLabelTop, width,
-               LabelHeight);
+    const int width =
+        std::max(closingLabelWidth, twips(PageScale::unscaled(label, label->sizeHint()).width()));
+    placeTwips(label,
+               (PageScale::pageTwips(stage_.sceneArea(), stage_.sceneArea()->width()) - width) / 2,
+               closingLabelTop, width, LabelHeight);
     label->show();
     label->raise();
     stage_.endMode();

@@ -9,6 +9,7 @@
 #include "topic/SceneMarks.h"
 #include "topic/SentencePresentation.h"
 #include "topic/TopicTables.h"
+#include "widgets/PageScale.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/Widgets.h"
 
@@ -265,7 +266,7 @@ void FamilyScreen::present(int n) {
 void FamilyScreen::showLabel(int n) {
     commonSentences().showLabel(n);
     // Centred on the window, over the person the sentence is about.
-    const int width = twips(label()->width());
+    const int width = twips(PageScale::baseGeometry(label()).width());
     label()->move(px(QPoint((placement::NormalWidth - width) / 2, sentenceLabelTop(n))));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "topic/Stage.h"
+#include "widgets/PageScale.h"
 
 #include <QLabel>
 
@@ -61,7 +62,7 @@ void dressMenuEntry(QLabel& label, int index) {
         return;
     const Look look = entries[index].look;
     // The scene may give an entry less height, where the card's lines lie close together.
-    const int sceneHeight = label.height();
+    const int sceneHeight = PageScale::baseGeometry(&label).height();
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(look == Look::Title ? 24 : look == Look::Heading ? 15.75 : 14.25);
     font.setBold(look != Look::Entry);
@@ -69,7 +70,7 @@ void dressMenuEntry(QLabel& label, int index) {
     label.setTextFormat(Qt::PlainText);
     label.setText(menuCaption(index));
     label.setStyleSheet(look == Look::Entry ? QString() : QStringLiteral("color: #FF0000;"));
-    label.adjustSize();
+    label.resize(PageScale::unscaled(&label, label.sizeHint()));
     if (look != Look::Title)
         label.resize(label.width(), qMin(px(look == Look::Heading ? 360 : 330), sceneHeight));
 }
