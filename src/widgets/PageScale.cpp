@@ -45,15 +45,20 @@ int PageScale::pixels(const QWidget* widget, int twips) {
 }
 
 QPoint PageScale::pixels(const QWidget* widget, QPoint twips) {
-    return {pixels(widget, twips.x()), pixels(widget, twips.y())};
+    const double factor = factorOf(widget);
+    return {int(std::lround(twips.x() * factor / TwipsPerPixel)),
+            int(std::lround(twips.y() * factor / TwipsPerPixel))};
 }
 
 int PageScale::pageTwips(const QWidget* widget, int pixels) {
     return static_cast<int>(std::lround(pixels * TwipsPerPixel / factorOf(widget)));
 }
 
+// On every pointer movement: the factor is looked up once for both coordinates.
 QPoint PageScale::pageTwips(const QWidget* widget, QPoint pixels) {
-    return {pageTwips(widget, pixels.x()), pageTwips(widget, pixels.y())};
+    const double factor = factorOf(widget);
+    return {int(std::lround(pixels.x() * TwipsPerPixel / factor)),
+            int(std::lround(pixels.y() * TwipsPerPixel / factor))};
 }
 
 QSize PageScale::unscaled(const QWidget* widget, QSize pixels) {

@@ -172,20 +172,22 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // repainting under a moving label costs no scaling; a picture that is within a pixel of
     // that size was scaled for the box before and is not scaled again.
     const qreal density = devicePixelRatioF();
-    if (loader_ && !picture_.isNull()) {
-        // The page's scale or the screen's density changed: the picture is had again for the
-        // pixels it now fills, never stretched as a bitmap.
-        const QSize wanted = PictureLoader::fittedSize(
-            QSizeF(picture_.size()) / picture_.devicePixelRatio(), size(), density);
-        const QSize off = picture_.size() - wanted;
-        if (qAbs(off.width()) > 1 || qAbs(off.height()) > 1 ||
-            picture_.devicePixelRatio() != density)
-            fetch();
+    const auto fitted = [&] {
+        return PictureLoader::fittedSize(QSizeF(picture_.size()) / picture_.devicePixelRatio(),
+                                         size(), density);
+    };
+    const auto offBy = [density](const QPixmap& p, QSize device) {
+        const QSize off = p.size() - device;
+        return qAbs(off.width()) > 1 || qAbs(off.height()) > 1 || p.devicePixelRatio() != density;
+    };
+    QSize device = fitted();
+    // The page's scale or the screen's density changed: the picture is had again for the pixels
+    // it now fills, never stretched as a bitmap.
+    if (loader_ && offBy(picture_, device)) {
+        fetch();
+        device = fitted();
     }
-    const QSize device = PictureLoader::fittedSize(
-        QSizeF(picture_.size()) / picture_.devicePixelRatio(), size(), density);
-    const QSize off = shown_.size() - device;
-    if (qAbs(off.width()) > 1 || qAbs(off.height()) > 1 || shown_.devicePixelRatio() != density) {
+    if (offBy(shown_, device)) {
         shown_ = picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         shown_.setDevicePixelRatio(density);
     }
